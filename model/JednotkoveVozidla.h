@@ -1,0 +1,16 @@
+// Conversion of hourly vehicle counts to unit vehicles (j.v./h).
+#pragma once
+
+#include "Zadanie.h"
+
+#include <array>
+
+// Unit vehicles per vehicle of J, O, N, A.
+inline constexpr std::array<double, 4> kJednotkoveNaVozidlo{0.5, 1.0, 2.0, 3.0};
+
+struct PrepocetJV {
+    std::array<double, 4> Kategorie{}; // unit vehicles of J, O, N, A
+    double Spolu = 0;
+};
+
+PrepocetJV PrepocitajNaJV(const PocetVozidiel& pocty);

@@ -1,0 +1,20 @@
+// The tables of the capacity method: alfa from the distance of the conflict
+// points, the default coefficients by lane count, the waiting time from the
+// capacity reserve and the quality level.
+#pragma once
+
+#include <string>
+
+// Rounds half away from zero to the unit 10^exponent (-1 tenths, -2 hundredths).
+double Zaokruhli(double hodnota, int exponent);
+
+double AlfaPreVzdialenost(double b);
+
+// Lane counts outside 1..3 (an unchosen list) take the one-lane value.
+double PredvolenaBeta(int pruhyOkruhu);
+double PredvolenaGama(int pruhyVjazdu);
+
+// Waiting time t_c in seconds for a capacity reserve RK in j.v./h.
+double CasCakania(double rk);
+
+std::string StupenKvality(double me, double kmax, double tc);

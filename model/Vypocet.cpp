@@ -1,0 +1,100 @@
+#include "Vypocet.h"
+
+#include "Chodci.h"
+#include "FormatCisel.h"
+#include "Metoda.h"
+#include "Spravy.h"
+
+namespace {
+
+constexpr double kZakladnaKapacita = 1500; // j.v./h
+constexpr double kDlzkaVozidla = 6;        // m
+constexpr double kSekundNaHodinu = 3600;
+const std::string kPomlcka = "-";
+
+// The conflicting flows weighted by 8/9: multiplied by 8 and then divided by 9,
+// in this order, so that the results match the method's worked examples.
+double KonfliktneToky(const Zadanie& z, double alfa)
+{
+    return (z.Mo * z.Beta + z.Ma * alfa) * 8 / 9;
+}
+
+} // namespace
+
+VypocetVysledok Vypocitaj(Zadanie& z, Vysledky& v, std::string_view oddelovac)
+{
+    VypocetVysledok out;
+    if (z.Mo == 0) {
+        out.Spravy.push_back({DruhSpravy::Varovanie, std::string(kSpravaChybaMo)});
+        return out;
+    }
+    if (z.Ma == 0) {
+        out.Spravy.push_back({DruhSpravy::Varovanie, std::string(kSpravaChybaMa)});
+        return out;
+    }
+    if (z.B == 0) {
+        out.Spravy.push_back({DruhSpravy::Varovanie, std::string(kSpravaChybaB)});
+        return out;
+    }
+    out.Vykonany = true;
+
+    z.Mo = Zaokruhli(z.Mo, -1);
+    z.Ma = Zaokruhli(z.Ma, -1);
+    z.Me = Zaokruhli(z.Me, -1);
+    z.B = Zaokruhli(z.B, -2);
+
+    Vysledky r;
+    r.Alfa = AlfaPreVzdialenost(z.B);
+    z.Beta = z.Beta == 0 ? PredvolenaBeta(z.PruhyOkruhu) : Zaokruhli(z.Beta, -2);
+    z.Gama = z.Gama == 0 ? PredvolenaGama(z.PruhyVjazdu) : Zaokruhli(z.Gama, -2);
+
+    r.Kmax = kZakladnaKapacita - KonfliktneToky(z, r.Alfa);
+    r.RK = r.Kmax - z.Me;
+
+    const VplyvChodcovVysledok chodci = VplyvChodcov(z.Peso, z.PruhyVjazdu, z.Me);
+    if (chodci.Sprava)
+        out.Spravy.push_back({DruhSpravy::Informacia, *chodci.Sprava});
+    r.Kzk = chodci.Kzk;
+    r.Kep = r.Kzk * r.Kmax;
+
+    // With no capacity at all the method gives no degree of saturation; the
+    // entry is still overloaded, which the quality level F says.
+    const bool bezKapacity = z.Me > 0 && r.Kmax == 0;
+    if (z.Me > 0) {
+        if (bezKapacity)
+            out.Spravy.push_back({DruhSpravy::Informacia, std::string(kSpravaNulovaKapacita)});
+        else
+            r.SV = z.Gama * 100 * z.Me / r.Kmax;
+        r.SVk = (KonfliktneToky(z, r.Alfa) + z.Me * z.Gama) * 100 / kZakladnaKapacita;
+        r.Tc = CasCakania(r.RK);
+        r.L = r.Tc * z.Me * kDlzkaVozidla / kSekundNaHodinu;
+        r.Kvalita = StupenKvality(z.Me, r.Kmax, r.Tc);
+    } else {
+        r.Kvalita = "A";
+    }
+    v = r;
+
+    RiadkyVysledkov& g = out.Riadky;
+    g = RiadkyZVysledkov(v, oddelovac);
+    if (z.Me > 0) {
+        if (bezKapacity)
+            g[2] = kPomlcka;
+        if (z.PruhyVjazdu == 3)
+            g[8] = g[9] = kPomlcka;
+    } else {
+        for (std::size_t i = 2; i < g.size(); ++i)
+            g[i] = kPomlcka;
+    }
+    return out;
+}
+
+RiadkyVysledkov RiadkyZVysledkov(const Vysledky& v, std::string_view oddelovac)
+{
+    return {
+        FormatPevne(v.Alfa, 3, oddelovac), FormatPevne(v.Kmax, 1, oddelovac),
+        FormatPevne(v.SV, 2, oddelovac),   FormatPevne(v.SVk, 2, oddelovac),
+        FormatPevne(v.RK, 1, oddelovac),   FormatPevne(v.L, 2, oddelovac),
+        FormatPevne(v.Tc, 1, oddelovac),   v.Kvalita,
+        FormatPevne(v.Kzk, 3, oddelovac),  FormatPevne(v.Kep, 1, oddelovac),
+    };
+}

@@ -1,0 +1,78 @@
+#include "FormatCisel.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+struct PevnyPripad {
+    double hodnota;
+    int desatinne;
+    const char* ciarka;
+};
+
+class FormatPevneTest : public ::testing::TestWithParam<PevnyPripad> {};
+
+TEST_P(FormatPevneTest, CiarkaAjBodka)
+{
+    const auto& p = GetParam();
+    EXPECT_EQ(FormatPevne(p.hodnota, p.desatinne, ","), p.ciarka);
+    std::string bodka = p.ciarka;
+    for (char& c : bodka)
+        if (c == ',')
+            c = '.';
+    EXPECT_EQ(FormatPevne(p.hodnota, p.desatinne, "."), bodka);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Pripady, FormatPevneTest, ::testing::Values(
+    PevnyPripad{0, 1, "0,0"},
+    PevnyPripad{0, 3, "0,000"},
+    PevnyPripad{350, 1, "350,0"},
+    PevnyPripad{12.5, 2, "12,50"},
+    PevnyPripad{1234, 1, "1234,0"},           // no digit grouping
+    PevnyPripad{-212.6, 1, "-212,6"},
+    PevnyPripad{-0.1, 1, "-0,1"},
+    PevnyPripad{-0.04, 1, "0,0"},             // a rounded zero has no sign
+    PevnyPripad{0.125, 2, "0,13"},            // exact half, away from zero
+    PevnyPripad{-0.125, 2, "-0,13"},
+    PevnyPripad{2.5, 0, "3"},
+    PevnyPripad{0.0625, 3, "0,063"},
+    PevnyPripad{1.25, 1, "1,3"},
+    PevnyPripad{1.35, 1, "1,4"},              // 1.350000000000000088...: above the half
+    PevnyPripad{1.005, 2, "1,00"},            // 1.00499999999999989...: below the half
+    PevnyPripad{66.666666666666671, 2, "66,67"},
+    PevnyPripad{1e20, 1, "100000000000000000000,0"}, // never an exponent
+    PevnyPripad{-1e20, 2, "-100000000000000000000,00"}
+));
+// clang-format on
+
+TEST(FormatPevne, DlhyOddelovac)
+{
+    EXPECT_EQ(FormatPevne(1.5, 1, "٫"), "1٫5");
+}
+
+TEST(FormatPevne, NajvacsiDoubleBezExponentu)
+{
+    const std::string text = FormatPevne(std::numeric_limits<double>::max(), 1, ",");
+    EXPECT_EQ(text.size(), 309u + 2u);
+    EXPECT_EQ(text.substr(0, 4), "1797");
+    EXPECT_EQ(text.substr(text.size() - 2), ",0");
+}
+
+TEST(FormatCele, PolovicaKParnej)
+{
+    EXPECT_EQ(FormatCele(1234.5), "1234");
+    EXPECT_EQ(FormatCele(1235.5), "1236");
+    EXPECT_EQ(FormatCele(2.5), "2");
+    EXPECT_EQ(FormatCele(12.5), "12");
+    EXPECT_EQ(FormatCele(13.5), "14");
+    EXPECT_EQ(FormatCele(-212.6), "-213");
+    EXPECT_EQ(FormatCele(-2.5), "-2");
+    EXPECT_EQ(FormatCele(-0.4), "0");
+    EXPECT_EQ(FormatCele(1e20), "100000000000000000000");
+    EXPECT_EQ(FormatCele(std::int32_t{-2147483647 - 1}), "-2147483648");
+}
+
+} // namespace
