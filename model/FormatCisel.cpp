@@ -31,13 +31,44 @@ bool JePresnaPolovica(double hodnota, int desatinne)
     return std::fmod(t, 2.0) != 0.0;
 }
 
+// Digits of `n` with the separator before the last `desatinne` of them.
+std::string SOddelovacom(bool zaporne, std::uint64_t n, int desatinne, std::string_view oddelovac)
+{
+    std::string cifry = std::to_string(n);
+    const auto d = static_cast<std::size_t>(desatinne);
+    if (cifry.size() <= d)
+        cifry.insert(0, d + 1 - cifry.size(), '0');
+    std::string text;
+    text.reserve(cifry.size() + oddelovac.size() + 1);
+    if (zaporne && n != 0)
+        text += '-';
+    text.append(cifry, 0, cifry.size() - d);
+    if (d > 0) {
+        text += oddelovac;
+        text.append(cifry, cifry.size() - d, d);
+    }
+    return text;
+}
+
 } // namespace
 
 std::string FormatPevne(double hodnota, int desatinne, std::string_view oddelovac)
 {
     if (desatinne < 0)
         desatinne = 0;
-    std::array<char, kDlzka> buf{};
+    // The common case, without going through decimal expansion: with a 64-bit
+    // mantissa, |value| * 10^d is exact for d <= 4 (10^d = 5^d * 2^d and 5^4
+    // needs 10 bits), and below 2^62 adding the half is exact too, so the
+    // truncation rounds the exact value half away from zero.
+    if constexpr (std::numeric_limits<long double>::digits >= 64) {
+        constexpr long double kMocniny[] = {1, 10, 100, 1000, 10000};
+        if (desatinne <= 4 && std::fabs(hodnota) < 1e14) {
+            const long double y = std::fabs(static_cast<long double>(hodnota)) * kMocniny[desatinne];
+            const auto n = static_cast<std::uint64_t>(y + 0.5L);
+            return SOddelovacom(hodnota < 0, n, desatinne, oddelovac);
+        }
+    }
+    std::array<char, kDlzka> buf;
     std::string text;
     if (JePresnaPolovica(hodnota, desatinne)) {
         // to_chars breaks ties to even; the program's rule is away from zero.
@@ -47,13 +78,7 @@ std::string FormatPevne(double hodnota, int desatinne, std::string_view oddelova
         std::uint64_t n = static_cast<std::uint64_t>(j);
         for (int i = 0; i < desatinne; ++i)
             n *= 5;
-        n = (n + 1) / 2;
-        std::string cifry = std::to_string(n);
-        if (cifry.size() <= static_cast<std::size_t>(desatinne))
-            cifry.insert(0, static_cast<std::size_t>(desatinne) + 1 - cifry.size(), '0');
-        if (desatinne > 0)
-            cifry.insert(cifry.size() - static_cast<std::size_t>(desatinne), ".");
-        text = (hodnota < 0 ? "-" : "") + cifry;
+        return SOddelovacom(hodnota < 0, (n + 1) / 2, desatinne, oddelovac);
     } else {
         auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), hodnota,
                                        std::chars_format::fixed, desatinne);
@@ -71,7 +96,7 @@ std::string FormatCele(double hodnota)
 {
     // nearbyint rounds in the default mode, to nearest with ties to even.
     const double cele = std::nearbyint(hodnota);
-    std::array<char, kDlzka> buf{};
+    std::array<char, kDlzka> buf;
     auto [end, ec] =
         std::to_chars(buf.data(), buf.data() + buf.size(), cele, std::chars_format::fixed, 0);
     if (ec != std::errc())

@@ -5,7 +5,8 @@
 
 double Zaokruhli(double hodnota, int exponent)
 {
-    const double f = std::pow(10.0, -exponent);
+    // The computation rounds only to tenths and hundredths; pow is kept for the rest.
+    const double f = exponent == -1 ? 10.0 : exponent == -2 ? 100.0 : std::pow(10.0, -exponent);
     const double y = hodnota * f;
     // Beyond 2^52 a double has no fraction left to round; this also keeps an
     // overflowing product from turning the value into NaN.

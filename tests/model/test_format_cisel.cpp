@@ -43,6 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Pripady, FormatPevneTest, ::testing::Values(
     PevnyPripad{1.35, 1, "1,4"},              // 1.350000000000000088...: above the half
     PevnyPripad{1.005, 2, "1,00"},            // 1.00499999999999989...: below the half
     PevnyPripad{66.666666666666671, 2, "66,67"},
+    PevnyPripad{100000000000000.5, 0, "100000000000001"},  // halves beyond the fast path
+    PevnyPripad{-100000000000000.25, 1, "-100000000000000,3"},
     PevnyPripad{1e20, 1, "100000000000000000000,0"}, // never an exponent
     PevnyPripad{-1e20, 2, "-100000000000000000000,00"}
 ));
