@@ -1,0 +1,279 @@
+#include "KresliProtokol.h"
+
+#include "FormatCisel.h"
+#include "Vyrobca.h"
+
+#include <string>
+
+namespace {
+
+// Where the three-lane rule puts a dash instead of k_zk and K_e,p.
+constexpr std::string_view kBezHodnoty = " - ";
+
+constexpr int kVelkostIndexu = 8;
+
+// Places items of the protocol in layout units and hands them to the surface
+// in device units; picks between the screen and the page value of a coordinate.
+class Kreslic {
+public:
+    Kreslic(Plocha& plocha, Variant variant, int sx, int sy)
+        : plocha_(plocha), strana_(variant == Variant::Strana), sx_(sx), sy_(sy)
+    {
+    }
+
+    // The screen value or the page value of a position, size or pen.
+    int Podla(int obrazovka, int strana) const { return strana_ ? strana : obrazovka; }
+    bool Strana() const { return strana_; }
+
+    void Pismo(int velkost, bool tucne)
+    {
+        plocha_.NastavVelkost(velkost);
+        plocha_.NastavTucne(tucne);
+    }
+
+    void Text(int x, int y, std::string_view text) { plocha_.Text(x * sx_, y * sy_, text); }
+
+    void Text(int x, int y, int velkost, bool tucne, std::string_view text)
+    {
+        Pismo(velkost, tucne);
+        Text(x, y, text);
+    }
+
+    void Ramcek(int x1, int y1, int x2, int y2, int pero)
+    {
+        plocha_.NastavPero(pero);
+        plocha_.Ramcek(x1 * sx_, y1 * sy_, x2 * sx_, y2 * sy_);
+    }
+
+    // A symbol in the row's regular type followed by its subscript; the offset
+    // is in layout units, so on the page it scales with the symbol's position.
+    void SIndexom(int x, int y, int velkost, std::string_view symbol, std::string_view index,
+                  int dx, int dy)
+    {
+        Text(x, y, velkost, false, symbol);
+        Text(x + dx, y + dy, kVelkostIndexu, false, index);
+    }
+
+private:
+    Plocha& plocha_;
+    bool strana_;
+    int sx_;
+    int sy_;
+};
+
+void Nadpis(Kreslic& k)
+{
+    k.Text(100, 30, 14, true, "POSÚDENIE KAPACITY VJAZDU MALEJ OKRUŽNEJ KRIŽOVATKY");
+    k.Text(320, 60, 14, false, "(PROTOKOL)");
+}
+
+void Identifikacia(Kreslic& k, const Zadanie& z)
+{
+    struct Riadok {
+        int y;
+        std::string_view popis;
+        const std::string& hodnota;
+        bool tucne;
+    };
+    const Riadok riadky[] = {
+        {120, "Názov stavby:", z.Stavba, true},
+        {140, "Posudzovaný vjazd:", z.Vjazd, false},
+        {160, "Posudzovaný rok:", z.Rok, false},
+        {180, "Dátum spracovania:", z.Datum, false},
+        {200, "Posúdenie spracoval:", z.Autor, false},
+    };
+    const int xPopis = k.Podla(50, 70);
+    const int xHodnota = k.Podla(230, 250);
+    for (const Riadok& r : riadky) {
+        k.Text(xPopis, r.y, 11, false, r.popis);
+        k.Text(xHodnota, r.y, 11, r.tucne, r.hodnota);
+    }
+}
+
+void VstupneUdaje(Kreslic& k, const Zadanie& z, std::string_view oddelovac)
+{
+    k.Text(k.Podla(50, 70), k.Podla(245, 240), 12, true, "Výpis vstupných údajov");
+    if (k.Strana())
+        k.Ramcek(70, 265, 720, 460, 3);
+    else
+        k.Ramcek(50, 265, 700, 460, 2);
+
+    const int xOkruh = k.Podla(290, 310);
+    const int xVyjazd = k.Podla(440, 460);
+    const int xVjazd = k.Podla(590, 610);
+    k.Pismo(10, true);
+    k.Text(k.Podla(285, 305), 270, "Mo - okruh");
+    k.Text(k.Podla(435, 455), 270, "Ma - výjazd");
+    k.Text(k.Podla(585, 605), 270, "Me - vjazd");
+
+    if (k.Strana())
+        k.Ramcek(302, 287, 665, 353, 1);
+    else
+        k.Ramcek(282, 285, 645, 352, 1);
+
+    const int xPopis = k.Podla(60, 80);
+    const int xJednotka = k.Podla(200, 220);
+    const struct {
+        int y;
+        std::string_view popis;
+    } vozidla[] = {
+        {290, "Jednostopové vozidlo"},
+        {305, "Osobný automobil"},
+        {320, "Nákladné vozidlo"},
+        {335, "Kĺbový autobus"},
+    };
+    k.Pismo(10, false);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const int y = vozidla[i].y;
+        k.Text(xPopis, y, vozidla[i].popis);
+        k.Text(xJednotka, y, "[voz/h]");
+        k.Text(xOkruh, y, FormatCele(z.VozidlaMo[i]));
+        k.Text(xVyjazd, y, FormatCele(z.VozidlaMa[i]));
+        k.Text(xVjazd, y, FormatCele(z.VozidlaMe[i]));
+    }
+    k.Pismo(10, true);
+    k.Text(xPopis, 355, "Intenzita dopravy");
+    k.Text(xJednotka, 355, "[j.v./h]");
+    k.Text(xOkruh, 355, FormatPevne(z.Mo, 1, oddelovac));
+    k.Text(xVyjazd, 355, FormatPevne(z.Ma, 1, oddelovac));
+    k.Text(xVjazd, 355, FormatPevne(z.Me, 1, oddelovac));
+
+    const std::string geometria[][2] = {
+        {"Vzdialenosť medzi kolíznymi bodmi vjazdu a výjazdu \"b\" [m]",
+         FormatPevne(z.B, 2, oddelovac)},
+        {"Počet jazdných pruhov na okruhu križovatky", FormatCele(std::int32_t{z.PruhyOkruhu})},
+        {"Počet jazdných pruhov na posudzovanom vjazde", FormatCele(std::int32_t{z.PruhyVjazdu})},
+        {"Intenzita chodcov na prechode za hodinu", FormatCele(z.Peso)},
+    };
+    const int velkost = k.Podla(11, 10);
+    int y = 380;
+    for (const auto& [popis, hodnota] : geometria) {
+        k.Text(xPopis, y, velkost, false, popis);
+        k.Text(550, y, velkost, true, hodnota);
+        y += 20;
+    }
+}
+
+bool TriPruhyVjazdu(const Zadanie& z) { return z.PruhyVjazdu == 3; }
+
+void Koeficienty(Kreslic& k, const Zadanie& z, const Vysledky& v, std::string_view oddelovac)
+{
+    k.Text(k.Podla(50, 70), k.Podla(495, 490), 12, true, "Koeficienty");
+    if (k.Strana())
+        k.Ramcek(70, 515, 720, 600, 4);
+    else
+        k.Ramcek(50, 515, 700, 605, 2);
+
+    const int velkost = k.Podla(11, 10);
+    const int xPopis = k.Podla(60, 80);
+    const int xSymbol = k.Podla(450, 470);
+    const struct {
+        int y;
+        std::string_view popis;
+        std::string_view symbol;
+        std::string hodnota;
+    } riadky[] = {
+        {520, "Koeficient vplyvu vzájomnej vzdialenosti kolíznych bodov", "alfa",
+         FormatPevne(v.Alfa, 3, oddelovac)},
+        {540,
+         k.Strana() ? "Koeficient vplyvu intenzity dopravy na okruhu beta"
+                    : "Koeficient vplyvu intenzity dopravy na okruhu",
+         "beta", FormatPevne(z.Beta, 3, oddelovac)},
+        {560, "Koeficient vplyvu intenzity dopravy na uvažovaných pruhoch", "gama",
+         FormatPevne(z.Gama, 3, oddelovac)},
+        {580, "Koeficient zníženia kapacity vjazdu vplyvom chodcov", "k",
+         TriPruhyVjazdu(z) ? std::string(kBezHodnoty) : FormatPevne(v.Kzk, 3, oddelovac)},
+    };
+    for (const auto& r : riadky) {
+        k.Text(xPopis, r.y, velkost, false, r.popis);
+        if (r.y == 580)
+            k.SIndexom(xSymbol, r.y, velkost, r.symbol, "zk", 10, 5);
+        else
+            k.Text(xSymbol, r.y, r.symbol);
+        k.Text(550, r.y, 11, true, r.hodnota);
+    }
+}
+
+void KapacitneCharakteristiky(Kreslic& k, const Zadanie& z, const Vysledky& v,
+                              std::string_view oddelovac)
+{
+    k.Text(k.Podla(50, 70), 655, 13, true, "Kapacitné charakteristiky vjazdu");
+    if (k.Strana())
+        k.Ramcek(70, 680, 720, 930, 6);
+    else
+        k.Ramcek(50, 680, 700, 930, 3);
+
+    struct Riadok {
+        std::string_view popis;
+        std::string_view symbol; // empty: the row has neither symbol nor unit
+        std::string_view index;
+        int dx, dy;
+        std::string hodnota;
+        std::string_view jednotka;
+    };
+    const bool triPruhy = TriPruhyVjazdu(z);
+    const Riadok riadky[] = {
+        {"Maximálna kapacita vjazdu", "K", "max,e", 12, 6, FormatCele(v.Kmax), "j.v./h"},
+        {"Stupeň vyťaženia vjazdu", "SV", "", 0, 0, FormatPevne(v.SV, 2, oddelovac), "%"},
+        {"Stupeň vyťaženia kolízneho bodu", "SV", "k", 24, 6, FormatPevne(v.SVk, 2, oddelovac),
+         "%"},
+        {"Rezerva kapacity vjazdu", "RK", "", 0, 0, FormatCele(v.RK), "j.v./h"},
+        {"Dĺžka radu čakajúcich vozidiel", "L", "", 0, 0, FormatPevne(v.L, 2, oddelovac), "m"},
+        {"Čas čakania", "t", "c", 9, 6, FormatCele(v.Tc), "s"},
+        {"Stupeň kvality dopravného prúdu", "", "", 0, 0, v.Kvalita, ""},
+        {"Kapacita vjazdu znížená vplyvom chodcov", "K", "e,p", 12, 6,
+         triPruhy ? std::string(kBezHodnoty) : FormatCele(v.Kep), "j.v./h"},
+    };
+    const int xPopis = k.Podla(60, 80);
+    const int xSymbol = k.Podla(440, 420);
+    const int xHodnota = k.Podla(520, 500);
+    const int xJednotka = k.Podla(580, 570);
+    int y = 690;
+    for (const Riadok& r : riadky) {
+        k.Text(xPopis, y, 12, false, r.popis);
+        if (!r.index.empty())
+            k.SIndexom(xSymbol, y, 12, r.symbol, r.index, r.dx, r.dy);
+        else if (!r.symbol.empty())
+            k.Text(xSymbol, y, 12, false, r.symbol);
+        k.Text(xHodnota, y, 12, true, r.hodnota);
+        if (!r.jednotka.empty())
+            k.Text(xJednotka, y, 12, true, r.jednotka);
+        y += 30;
+    }
+}
+
+void Paticka(Kreslic& k)
+{
+    const std::string web = Rozriedeny(kWebVyrobcu);
+    if (k.Strana()) {
+        k.Ramcek(70, 1027, 720, 1045, 1);
+        std::string riadok = "   Spracované programom TALVENIX";
+        riadok.append(34, ' ');
+        riadok += kKreditVyrobcu;
+        riadok.append(38, ' ');
+        riadok += web;
+        k.Text(70, 1030, 8, false, riadok);
+    } else {
+        k.Ramcek(50, 1028, 700, 1045, 1);
+        k.Pismo(7, false);
+        k.Text(60, 1030, "Spracované programom TALVENIX");
+        k.Text(315, 1030, kKreditVyrobcu);
+        k.Text(610, 1030, web);
+    }
+}
+
+} // namespace
+
+void KresliProtokol(Plocha& plocha, Variant variant, int sx, int sy, const Zadanie& zadanie,
+                    const Vysledky& vysledky, std::string_view oddelovac)
+{
+    plocha.NastavPismo(kPismoProtokolu);
+    plocha.NastavPero(1);
+    Kreslic k(plocha, variant, sx, sy);
+    Nadpis(k);
+    Identifikacia(k, zadanie);
+    VstupneUdaje(k, zadanie, oddelovac);
+    Koeficienty(k, zadanie, vysledky, oddelovac);
+    KapacitneCharakteristiky(k, zadanie, vysledky, oddelovac);
+    Paticka(k);
+}

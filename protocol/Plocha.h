@@ -1,0 +1,23 @@
+// The drawing surface the protocol is drawn on: the seven operations the layout
+// needs, so that the preview image, the printer page and the tests' recorder
+// can all take the same drawing.
+#pragma once
+
+#include <string_view>
+
+class Plocha {
+public:
+    virtual ~Plocha() = default;
+
+    virtual void NastavPismo(std::string_view nazov) = 0;
+    // Whole typographic points at the resolution of the target.
+    virtual void NastavVelkost(int body) = 0;
+    virtual void NastavTucne(bool tucne) = 0;
+    // Device pixels or printer dots.
+    virtual void NastavPero(int sirka) = 0;
+    // UTF-8 text whose line top (not its baseline) is at (x, y).
+    virtual void Text(int x, int y, std::string_view text) = 0;
+    // Outline between two corners with the current pen, the interior white.
+    virtual void Ramcek(int x1, int y1, int x2, int y2) = 0;
+    virtual void VyplnBielou(int x1, int y1, int x2, int y2) = 0;
+};

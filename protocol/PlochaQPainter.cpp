@@ -1,0 +1,82 @@
+#include "PlochaQPainter.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+
+QString DostupnePismo(const QString& nazov)
+{
+    if (nazov == QLatin1String("Times New Roman") && !QFontDatabase::hasFamily(nazov) &&
+        QFontDatabase::hasFamily(QStringLiteral("Liberation Serif")))
+        return QStringLiteral("Liberation Serif");
+    return nazov;
+}
+
+PlochaQPainter::PlochaQPainter(QPainter& painter) : painter_(painter)
+{
+    // Frames are white inside and texts stand on white, as on a sheet of paper:
+    // a text that runs across a frame line covers it.
+    painter_.setBrush(Qt::white);
+    painter_.setBackground(Qt::white);
+    painter_.setBackgroundMode(Qt::OpaqueMode);
+    painter_.setPen(QPen(Qt::black, 1));
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+void PlochaQPainter::NastavPismo(std::string_view nazov)
+{
+    pismo_.setFamily(DostupnePismo(QString::fromUtf8(nazov.data(), qsizetype(nazov.size()))));
+    pismoZmenene_ = true;
+}
+
+void PlochaQPainter::NastavVelkost(int body)
+{
+    if (body > 0 && pismo_.pointSize() != body) {
+        pismo_.setPointSize(body);
+        pismoZmenene_ = true;
+    }
+}
+
+void PlochaQPainter::NastavTucne(bool tucne)
+{
+    if (pismo_.bold() != tucne) {
+        pismo_.setBold(tucne);
+        pismoZmenene_ = true;
+    }
+}
+
+void PlochaQPainter::NastavPero(int sirka)
+{
+    painter_.setPen(QPen(Qt::black, sirka));
+}
+
+void PlochaQPainter::PouziPismo()
+{
+    if (!pismoZmenene_)
+        return;
+    painter_.setFont(pismo_);
+    ascent_ = QFontMetrics(painter_.font(), painter_.device()).ascent();
+    pismoZmenene_ = false;
+}
+
+void PlochaQPainter::Text(int x, int y, std::string_view text)
+{
+    if (text.empty())
+        return;
+    PouziPismo();
+    painter_.drawText(x, y + ascent_, QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
+
+void PlochaQPainter::Ramcek(int x1, int y1, int x2, int y2)
+{
+    // The second corner is the first pixel outside the rectangle, so the right
+    // and bottom lines lie one pixel inside it.
+    painter_.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+void PlochaQPainter::VyplnBielou(int x1, int y1, int x2, int y2)
+{
+    painter_.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), Qt::white);
+}

@@ -1,0 +1,500 @@
+// The protocol layout as drawn on a recording surface: every item of both
+// variants, the three-lane rule and the number texts.
+#include "KresliProtokol.h"
+#include "Vyrobca.h"
+#include "ZaznamPlochy.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <sstream>
+#include <tuple>
+
+namespace {
+
+struct OcakavanyText {
+    int x, y, velkost;
+    bool tucne;
+    std::string text;
+};
+
+struct OcakavanyRamcek {
+    int x1, y1, x2, y2, pero;
+};
+
+constexpr bool B = true;  // bold
+constexpr bool R = false; // regular
+
+const std::string kVzdialenost = "Vzdialenosť medzi kolíznymi bodmi vjazdu a výjazdu \"b\" [m]";
+
+// An assessment with a distinct value in every field, so that an item drawn in
+// the wrong place cannot pass for another.
+Zadanie VzoroveZadanie()
+{
+    Zadanie z;
+    z.Stavba = "Okružná križovatka Ľubochňa";
+    z.Vjazd = "Vjazd č. 2 od Ružomberka";
+    z.Rok = "2030";
+    z.Datum = "17.12.2026";
+    z.Autor = "Ing. Ďurčová";
+    z.VozidlaMo = {12, 340, 25, 3};
+    z.VozidlaMa = {5, 210, 14, 0};
+    z.VozidlaMe = {8, 295, 31, 2};
+    z.Mo = 412.5;
+    z.Ma = 255;
+    z.Me = 398;
+    z.B = 12.5;
+    z.PruhyOkruhu = 2;
+    z.PruhyVjazdu = 1;
+    z.Beta = 0.7;
+    z.Gama = 1;
+    z.Peso = 100;
+    return z;
+}
+
+Vysledky VzoroveVysledky()
+{
+    Vysledky v;
+    v.Alfa = 0.345;
+    v.Kmax = 987.6;
+    v.SV = 40.3;
+    v.SVk = 55.56;
+    v.RK = 589.6;
+    v.L = 7.125; // exact in binary: rounds half away from zero to 7.13
+    v.Tc = 4.4;
+    v.Kvalita = "B";
+    v.Kzk = 0.85;
+    v.Kep = 839.46;
+    return v;
+}
+
+// clang-format off
+const std::vector<OcakavanyText> kObrazovka = {
+    {100,   30, 14, B, "POSÚDENIE KAPACITY VJAZDU MALEJ OKRUŽNEJ KRIŽOVATKY"},
+    {320,   60, 14, R, "(PROTOKOL)"},
+    { 50,  120, 11, R, "Názov stavby:"},        {230, 120, 11, B, "Okružná križovatka Ľubochňa"},
+    { 50,  140, 11, R, "Posudzovaný vjazd:"},   {230, 140, 11, R, "Vjazd č. 2 od Ružomberka"},
+    { 50,  160, 11, R, "Posudzovaný rok:"},     {230, 160, 11, R, "2030"},
+    { 50,  180, 11, R, "Dátum spracovania:"},   {230, 180, 11, R, "17.12.2026"},
+    { 50,  200, 11, R, "Posúdenie spracoval:"}, {230, 200, 11, R, "Ing. Ďurčová"},
+    { 50,  245, 12, B, "Výpis vstupných údajov"},
+    {285,  270, 10, B, "Mo - okruh"}, {435, 270, 10, B, "Ma - výjazd"}, {585, 270, 10, B, "Me - vjazd"},
+    { 60,  290, 10, R, "Jednostopové vozidlo"}, {200, 290, 10, R, "[voz/h]"},
+    {290,  290, 10, R, "12"},  {440, 290, 10, R, "5"},   {590, 290, 10, R, "8"},
+    { 60,  305, 10, R, "Osobný automobil"},     {200, 305, 10, R, "[voz/h]"},
+    {290,  305, 10, R, "340"}, {440, 305, 10, R, "210"}, {590, 305, 10, R, "295"},
+    { 60,  320, 10, R, "Nákladné vozidlo"},     {200, 320, 10, R, "[voz/h]"},
+    {290,  320, 10, R, "25"},  {440, 320, 10, R, "14"},  {590, 320, 10, R, "31"},
+    { 60,  335, 10, R, "Kĺbový autobus"},       {200, 335, 10, R, "[voz/h]"},
+    {290,  335, 10, R, "3"},   {440, 335, 10, R, "0"},   {590, 335, 10, R, "2"},
+    { 60,  355, 10, B, "Intenzita dopravy"},    {200, 355, 10, B, "[j.v./h]"},
+    {290,  355, 10, B, "412,5"}, {440, 355, 10, B, "255,0"}, {590, 355, 10, B, "398,0"},
+    { 60,  380, 11, R, kVzdialenost},                                     {550, 380, 11, B, "12,50"},
+    { 60,  400, 11, R, "Počet jazdných pruhov na okruhu križovatky"},     {550, 400, 11, B, "2"},
+    { 60,  420, 11, R, "Počet jazdných pruhov na posudzovanom vjazde"},   {550, 420, 11, B, "1"},
+    { 60,  440, 11, R, "Intenzita chodcov na prechode za hodinu"},        {550, 440, 11, B, "100"},
+    { 50,  495, 12, B, "Koeficienty"},
+    { 60,  520, 11, R, "Koeficient vplyvu vzájomnej vzdialenosti kolíznych bodov"},
+    {450,  520, 11, R, "alfa"}, {550, 520, 11, B, "0,345"},
+    { 60,  540, 11, R, "Koeficient vplyvu intenzity dopravy na okruhu"},
+    {450,  540, 11, R, "beta"}, {550, 540, 11, B, "0,700"},
+    { 60,  560, 11, R, "Koeficient vplyvu intenzity dopravy na uvažovaných pruhoch"},
+    {450,  560, 11, R, "gama"}, {550, 560, 11, B, "1,000"},
+    { 60,  580, 11, R, "Koeficient zníženia kapacity vjazdu vplyvom chodcov"},
+    {450,  580, 11, R, "k"}, {460, 585, 8, R, "zk"}, {550, 580, 11, B, "0,850"},
+    { 50,  655, 13, B, "Kapacitné charakteristiky vjazdu"},
+    { 60,  690, 12, R, "Maximálna kapacita vjazdu"},
+    {440,  690, 12, R, "K"}, {452, 696, 8, R, "max,e"}, {520, 690, 12, B, "988"},   {580, 690, 12, B, "j.v./h"},
+    { 60,  720, 12, R, "Stupeň vyťaženia vjazdu"},
+    {440,  720, 12, R, "SV"},                           {520, 720, 12, B, "40,30"}, {580, 720, 12, B, "%"},
+    { 60,  750, 12, R, "Stupeň vyťaženia kolízneho bodu"},
+    {440,  750, 12, R, "SV"}, {464, 756, 8, R, "k"},    {520, 750, 12, B, "55,56"}, {580, 750, 12, B, "%"},
+    { 60,  780, 12, R, "Rezerva kapacity vjazdu"},
+    {440,  780, 12, R, "RK"},                           {520, 780, 12, B, "590"},   {580, 780, 12, B, "j.v./h"},
+    { 60,  810, 12, R, "Dĺžka radu čakajúcich vozidiel"},
+    {440,  810, 12, R, "L"},                            {520, 810, 12, B, "7,13"},  {580, 810, 12, B, "m"},
+    { 60,  840, 12, R, "Čas čakania"},
+    {440,  840, 12, R, "t"}, {449, 846, 8, R, "c"},     {520, 840, 12, B, "4"},     {580, 840, 12, B, "s"},
+    { 60,  870, 12, R, "Stupeň kvality dopravného prúdu"},
+                                                        {520, 870, 12, B, "B"},
+    { 60,  900, 12, R, "Kapacita vjazdu znížená vplyvom chodcov"},
+    {440,  900, 12, R, "K"}, {452, 906, 8, R, "e,p"},   {520, 900, 12, B, "839"},   {580, 900, 12, B, "j.v./h"},
+    { 60, 1030,  7, R, "Spracované programom TALVENIX"},
+    {315, 1030,  7, R, std::string(kKreditVyrobcu)},
+    {610, 1030,  7, R, "w w w . t a l v e n i x . s k"},
+};
+
+const std::vector<OcakavanyRamcek> kRamcekyObrazovky = {
+    {50, 265, 700, 460, 2}, {282, 285, 645, 352, 1}, {50, 515, 700, 605, 2},
+    {50, 680, 700, 930, 3}, {50, 1028, 700, 1045, 1},
+};
+
+const std::vector<OcakavanyText> kStrana = {
+    {100,   30, 14, B, "POSÚDENIE KAPACITY VJAZDU MALEJ OKRUŽNEJ KRIŽOVATKY"},
+    {320,   60, 14, R, "(PROTOKOL)"},
+    { 70,  120, 11, R, "Názov stavby:"},        {250, 120, 11, B, "Okružná križovatka Ľubochňa"},
+    { 70,  140, 11, R, "Posudzovaný vjazd:"},   {250, 140, 11, R, "Vjazd č. 2 od Ružomberka"},
+    { 70,  160, 11, R, "Posudzovaný rok:"},     {250, 160, 11, R, "2030"},
+    { 70,  180, 11, R, "Dátum spracovania:"},   {250, 180, 11, R, "17.12.2026"},
+    { 70,  200, 11, R, "Posúdenie spracoval:"}, {250, 200, 11, R, "Ing. Ďurčová"},
+    { 70,  240, 12, B, "Výpis vstupných údajov"},
+    {305,  270, 10, B, "Mo - okruh"}, {455, 270, 10, B, "Ma - výjazd"}, {605, 270, 10, B, "Me - vjazd"},
+    { 80,  290, 10, R, "Jednostopové vozidlo"}, {220, 290, 10, R, "[voz/h]"},
+    {310,  290, 10, R, "12"},  {460, 290, 10, R, "5"},   {610, 290, 10, R, "8"},
+    { 80,  305, 10, R, "Osobný automobil"},     {220, 305, 10, R, "[voz/h]"},
+    {310,  305, 10, R, "340"}, {460, 305, 10, R, "210"}, {610, 305, 10, R, "295"},
+    { 80,  320, 10, R, "Nákladné vozidlo"},     {220, 320, 10, R, "[voz/h]"},
+    {310,  320, 10, R, "25"},  {460, 320, 10, R, "14"},  {610, 320, 10, R, "31"},
+    { 80,  335, 10, R, "Kĺbový autobus"},       {220, 335, 10, R, "[voz/h]"},
+    {310,  335, 10, R, "3"},   {460, 335, 10, R, "0"},   {610, 335, 10, R, "2"},
+    { 80,  355, 10, B, "Intenzita dopravy"},    {220, 355, 10, B, "[j.v./h]"},
+    {310,  355, 10, B, "412,5"}, {460, 355, 10, B, "255,0"}, {610, 355, 10, B, "398,0"},
+    { 80,  380, 10, R, kVzdialenost},                                     {550, 380, 10, B, "12,50"},
+    { 80,  400, 10, R, "Počet jazdných pruhov na okruhu križovatky"},     {550, 400, 10, B, "2"},
+    { 80,  420, 10, R, "Počet jazdných pruhov na posudzovanom vjazde"},   {550, 420, 10, B, "1"},
+    { 80,  440, 10, R, "Intenzita chodcov na prechode za hodinu"},        {550, 440, 10, B, "100"},
+    { 70,  490, 12, B, "Koeficienty"},
+    { 80,  520, 10, R, "Koeficient vplyvu vzájomnej vzdialenosti kolíznych bodov"},
+    {470,  520, 10, R, "alfa"}, {550, 520, 11, B, "0,345"},
+    { 80,  540, 10, R, "Koeficient vplyvu intenzity dopravy na okruhu beta"},
+    {470,  540, 10, R, "beta"}, {550, 540, 11, B, "0,700"},
+    { 80,  560, 10, R, "Koeficient vplyvu intenzity dopravy na uvažovaných pruhoch"},
+    {470,  560, 10, R, "gama"}, {550, 560, 11, B, "1,000"},
+    { 80,  580, 10, R, "Koeficient zníženia kapacity vjazdu vplyvom chodcov"},
+    {470,  580, 10, R, "k"}, {480, 585, 8, R, "zk"}, {550, 580, 11, B, "0,850"},
+    { 70,  655, 13, B, "Kapacitné charakteristiky vjazdu"},
+    { 80,  690, 12, R, "Maximálna kapacita vjazdu"},
+    {420,  690, 12, R, "K"}, {432, 696, 8, R, "max,e"}, {500, 690, 12, B, "988"},   {570, 690, 12, B, "j.v./h"},
+    { 80,  720, 12, R, "Stupeň vyťaženia vjazdu"},
+    {420,  720, 12, R, "SV"},                           {500, 720, 12, B, "40,30"}, {570, 720, 12, B, "%"},
+    { 80,  750, 12, R, "Stupeň vyťaženia kolízneho bodu"},
+    {420,  750, 12, R, "SV"}, {444, 756, 8, R, "k"},    {500, 750, 12, B, "55,56"}, {570, 750, 12, B, "%"},
+    { 80,  780, 12, R, "Rezerva kapacity vjazdu"},
+    {420,  780, 12, R, "RK"},                           {500, 780, 12, B, "590"},   {570, 780, 12, B, "j.v./h"},
+    { 80,  810, 12, R, "Dĺžka radu čakajúcich vozidiel"},
+    {420,  810, 12, R, "L"},                            {500, 810, 12, B, "7,13"},  {570, 810, 12, B, "m"},
+    { 80,  840, 12, R, "Čas čakania"},
+    {420,  840, 12, R, "t"}, {429, 846, 8, R, "c"},     {500, 840, 12, B, "4"},     {570, 840, 12, B, "s"},
+    { 80,  870, 12, R, "Stupeň kvality dopravného prúdu"},
+                                                        {500, 870, 12, B, "B"},
+    { 80,  900, 12, R, "Kapacita vjazdu znížená vplyvom chodcov"},
+    {420,  900, 12, R, "K"}, {432, 906, 8, R, "e,p"},   {500, 900, 12, B, "839"},   {570, 900, 12, B, "j.v./h"},
+    { 70, 1030,  8, R, "   Spracované programom TALVENIX" + std::string(34, ' ') +
+                       std::string(kKreditVyrobcu) + std::string(38, ' ') + "w w w . t a l v e n i x . s k"},
+};
+
+const std::vector<OcakavanyRamcek> kRamcekyStrany = {
+    {70, 265, 720, 460, 3}, {302, 287, 665, 353, 1}, {70, 515, 720, 600, 4},
+    {70, 680, 720, 930, 6}, {70, 1027, 720, 1045, 1},
+};
+// clang-format on
+
+ZaznamPlochy Nakresli(Variant variant, int sx, int sy, const Zadanie& z, const Vysledky& v,
+                      std::string_view oddelovac = ",")
+{
+    ZaznamPlochy plocha;
+    KresliProtokol(plocha, variant, sx, sy, z, v, oddelovac);
+    return plocha;
+}
+
+std::vector<Zaznam> Texty(const ZaznamPlochy& p)
+{
+    std::vector<Zaznam> t;
+    std::copy_if(p.zaznamy.begin(), p.zaznamy.end(), std::back_inserter(t),
+                 [](const Zaznam& z) { return z.druh == Zaznam::Druh::Text; });
+    return t;
+}
+
+std::vector<Zaznam> Ramceky(const ZaznamPlochy& p)
+{
+    std::vector<Zaznam> r;
+    std::copy_if(p.zaznamy.begin(), p.zaznamy.end(), std::back_inserter(r),
+                 [](const Zaznam& z) { return z.druh == Zaznam::Druh::Ramcek; });
+    return r;
+}
+
+// The drawn text at a position, or nullptr; the position must hold at most one.
+const Zaznam* TextNa(const ZaznamPlochy& p, int x, int y)
+{
+    const Zaznam* najdeny = nullptr;
+    for (const Zaznam& z : p.zaznamy) {
+        if (z.druh == Zaznam::Druh::Text && z.x1 == x && z.y1 == y) {
+            if (najdeny)
+                QTest::qFail("two texts at one position", __FILE__, __LINE__);
+            najdeny = &z;
+        }
+    }
+    return najdeny;
+}
+
+QString Hodnota(const ZaznamPlochy& p, int x, int y)
+{
+    const Zaznam* z = TextNa(p, x, y);
+    return z ? QString::fromStdString(z->text) : QStringLiteral("<nič>");
+}
+
+using KlucTextu = std::tuple<int, int, std::string, int, bool>;
+
+std::string Popis(const KlucTextu& k)
+{
+    std::ostringstream s;
+    s << "(" << std::get<0>(k) << ", " << std::get<1>(k) << ") " << std::get<3>(k)
+      << (std::get<4>(k) ? " bold" : " regular") << " \"" << std::get<2>(k) << "\"";
+    return s.str();
+}
+
+// Compares the texts as a set (their order within a block is free) and the
+// frames in their order, and checks that each frame comes before its contents.
+void Porovnaj(const ZaznamPlochy& p, const std::vector<OcakavanyText>& texty,
+              const std::vector<OcakavanyRamcek>& ramceky)
+{
+    std::vector<KlucTextu> ocakavane, nakreslene;
+    for (const auto& t : texty)
+        ocakavane.emplace_back(t.x, t.y, t.text, t.velkost, t.tucne);
+    for (const auto& t : Texty(p)) {
+        if (t.text.empty())
+            continue; // an empty value draws nothing
+        nakreslene.emplace_back(t.x1, t.y1, t.text, t.velkost, t.tucne);
+        QCOMPARE(QString::fromStdString(t.pismo), QStringLiteral("Times New Roman"));
+    }
+    std::sort(ocakavane.begin(), ocakavane.end());
+    std::sort(nakreslene.begin(), nakreslene.end());
+    std::vector<KlucTextu> chyba, navyse;
+    std::set_difference(ocakavane.begin(), ocakavane.end(), nakreslene.begin(), nakreslene.end(),
+                        std::back_inserter(chyba));
+    std::set_difference(nakreslene.begin(), nakreslene.end(), ocakavane.begin(), ocakavane.end(),
+                        std::back_inserter(navyse));
+    std::string hlasenie;
+    for (const auto& k : chyba)
+        hlasenie += "\n  missing: " + Popis(k);
+    for (const auto& k : navyse)
+        hlasenie += "\n  extra:   " + Popis(k);
+    QVERIFY2(hlasenie.empty(), hlasenie.c_str());
+
+    const auto r = Ramceky(p);
+    QCOMPARE(r.size(), ramceky.size());
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        const auto& o = ramceky[i];
+        QCOMPARE(std::tie(r[i].x1, r[i].y1, r[i].x2, r[i].y2, r[i].pero),
+                 std::tie(o.x1, o.y1, o.x2, o.y2, o.pero));
+    }
+
+    for (std::size_t i = 0; i < p.zaznamy.size(); ++i) {
+        const Zaznam& ramcek = p.zaznamy[i];
+        if (ramcek.druh != Zaznam::Druh::Ramcek)
+            continue;
+        for (std::size_t j = 0; j < i; ++j) {
+            const Zaznam& t = p.zaznamy[j];
+            const bool vnutri = t.druh == Zaznam::Druh::Text && t.x1 >= ramcek.x1 &&
+                                t.x1 < ramcek.x2 && t.y1 >= ramcek.y1 && t.y1 < ramcek.y2;
+            QVERIFY2(!vnutri, ("drawn before its frame: " + t.text).c_str());
+        }
+    }
+}
+
+} // namespace
+
+class TestKreslenie : public QObject {
+    Q_OBJECT
+
+private slots:
+    void obrazovka()
+    {
+        const auto p = Nakresli(Variant::Obrazovka, 1, 1, VzoroveZadanie(), VzoroveVysledky());
+        Porovnaj(p, kObrazovka, kRamcekyObrazovky);
+        for (const Zaznam& z : p.zaznamy)
+            QVERIFY2(std::max(z.y1, z.y2) <= 1045, "drawn below the sheet's last row");
+    }
+
+    void strana()
+    {
+        const auto p = Nakresli(Variant::Strana, 1, 1, VzoroveZadanie(), VzoroveVysledky());
+        Porovnaj(p, kStrana, kRamcekyStrany);
+    }
+
+    void najprvPismoAPero_data()
+    {
+        QTest::addColumn<Variant>("variant");
+        QTest::newRow("obrazovka") << Variant::Obrazovka;
+        QTest::newRow("strana") << Variant::Strana;
+    }
+
+    void najprvPismoAPero()
+    {
+        QFETCH(Variant, variant);
+        const auto p = Nakresli(variant, 1, 1, VzoroveZadanie(), VzoroveVysledky());
+        QVERIFY(p.volania.size() > 2);
+        QCOMPARE(p.volania[0], std::string("pismo Times New Roman"));
+        QCOMPARE(p.volania[1], std::string("pero 1"));
+        const bool vypln = std::any_of(p.zaznamy.begin(), p.zaznamy.end(), [](const Zaznam& z) {
+            return z.druh == Zaznam::Druh::Vypln;
+        });
+        QVERIFY2(!vypln, "the layout itself fills no background");
+    }
+
+    // On the page every position and frame corner is scaled, subscript offsets
+    // included; font sizes and pens are not.
+    void mierkaStrany_data()
+    {
+        QTest::addColumn<int>("sx");
+        QTest::addColumn<int>("sy");
+        QTest::newRow("600 dpi") << 6 << 6;
+        QTest::newRow("na sirku") << 9 << 5;
+        QTest::newRow("nulova vyska") << 2 << 0;
+    }
+
+    void mierkaStrany()
+    {
+        QFETCH(int, sx);
+        QFETCH(int, sy);
+        const auto jedna = Nakresli(Variant::Strana, 1, 1, VzoroveZadanie(), VzoroveVysledky());
+        const auto p = Nakresli(Variant::Strana, sx, sy, VzoroveZadanie(), VzoroveVysledky());
+        QCOMPARE(p.zaznamy.size(), jedna.zaznamy.size());
+        for (std::size_t i = 0; i < p.zaznamy.size(); ++i) {
+            const Zaznam& a = jedna.zaznamy[i];
+            const Zaznam& b = p.zaznamy[i];
+            QCOMPARE(b.text, a.text);
+            QCOMPARE(std::tie(b.x1, b.y1, b.x2, b.y2),
+                     std::make_tuple(a.x1 * sx, a.y1 * sy, a.x2 * sx, a.y2 * sy));
+            QCOMPARE(std::tie(b.velkost, b.tucne, b.pero), std::tie(a.velkost, a.tucne, a.pero));
+        }
+    }
+
+    // k_zk at the coefficients' value column, K_e,p and its unit in the last
+    // capacity row; only the entry's lane count decides.
+    void triPruhy_data()
+    {
+        QTest::addColumn<int>("pruhyVjazdu");
+        QTest::addColumn<int>("peso");
+        QTest::addColumn<double>("kzk");
+        QTest::addColumn<QString>("kzkText");
+        QTest::addColumn<QString>("kepText");
+        QTest::newRow("1 pruh") << 1 << 100 << 0.85 << "0,850" << "839";
+        QTest::newRow("2 pruhy bez chodcov") << 2 << 0 << 1.0 << "1,000" << "839";
+        QTest::newRow("3 pruhy s chodcami") << 3 << 100 << 0.0 << " - " << " - ";
+        QTest::newRow("3 pruhy bez chodcov") << 3 << 0 << 1.0 << " - " << " - ";
+        QTest::newRow("ziadny pruh zvoleny") << 0 << 100 << 0.85 << "0,850" << "839";
+    }
+
+    void triPruhy()
+    {
+        QFETCH(int, pruhyVjazdu);
+        QFETCH(int, peso);
+        QFETCH(double, kzk);
+        QFETCH(QString, kzkText);
+        QFETCH(QString, kepText);
+        Zadanie z = VzoroveZadanie();
+        z.PruhyVjazdu = pruhyVjazdu;
+        z.Peso = peso;
+        Vysledky v = VzoroveVysledky();
+        v.Kzk = kzk;
+        for (Variant variant : {Variant::Obrazovka, Variant::Strana}) {
+            const auto p = Nakresli(variant, 1, 1, z, v);
+            const bool strana = variant == Variant::Strana;
+            QCOMPARE(Hodnota(p, 550, 580), kzkText);
+            QCOMPARE(Hodnota(p, strana ? 500 : 520, 900), kepText);
+            QCOMPARE(Hodnota(p, strana ? 570 : 580, 900), QStringLiteral("j.v./h"));
+            QCOMPARE(Hodnota(p, 550, 420), QString::number(pruhyVjazdu));
+        }
+    }
+
+    // Value texts at their screen positions: whole numbers round halves to
+    // even, fixed decimals round halves away from zero, with the separator given.
+    void cisla_data()
+    {
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<double>("hodnota");
+        QTest::addColumn<QString>("oddelovac");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Kmax 1234.5") << "Kmax" << 1234.5 << "," << "1234";
+        QTest::newRow("Kmax 1235.5") << "Kmax" << 1235.5 << "," << "1236";
+        QTest::newRow("Kmax zaporna polovica") << "Kmax" << -1500.5 << "," << "-1500";
+        QTest::newRow("Tc 2.5") << "Tc" << 2.5 << "," << "2";
+        QTest::newRow("Tc 13.5") << "Tc" << 13.5 << "," << "14";
+        QTest::newRow("RK zaporna") << "RK" << -57.4 << "," << "-57";
+        QTest::newRow("Kep 0.5") << "Kep" << 0.5 << "," << "0";
+        QTest::newRow("Alfa zaporna polovica") << "Alfa" << -0.0625 << "," << "-0,063";
+        QTest::newRow("L polovica") << "L" << 2.625 << "." << "2.63";
+        QTest::newRow("SV zaporne") << "SV" << -12.5 << "," << "-12,50";
+        QTest::newRow("Mo ciarka") << "Mo" << 350.0 << "," << "350,0";
+        QTest::newRow("Mo bodka") << "Mo" << 350.0 << "." << "350.0";
+        QTest::newRow("B ciarka") << "B" << 12.5 << "," << "12,50";
+        QTest::newRow("B bodka") << "B" << 12.5 << "." << "12.50";
+        QTest::newRow("Beta") << "Beta" << 0.95 << "," << "0,950";
+        QTest::newRow("Me velke") << "Me" << 100000.0 << "," << "100000,0";
+    }
+
+    void cisla()
+    {
+        QFETCH(QString, pole);
+        QFETCH(double, hodnota);
+        QFETCH(QString, oddelovac);
+        QFETCH(QString, text);
+        Zadanie z = VzoroveZadanie();
+        Vysledky v = VzoroveVysledky();
+        struct Miesto {
+            const char* pole;
+            double* hodnota;
+            int x, y;
+        };
+        const Miesto miesta[] = {
+            {"Kmax", &v.Kmax, 520, 690}, {"Tc", &v.Tc, 520, 840},   {"RK", &v.RK, 520, 780},
+            {"Kep", &v.Kep, 520, 900},   {"Alfa", &v.Alfa, 550, 520}, {"L", &v.L, 520, 810},
+            {"SV", &v.SV, 520, 720},     {"Mo", &z.Mo, 290, 355},   {"B", &z.B, 550, 380},
+            {"Beta", &z.Beta, 550, 540}, {"Me", &z.Me, 590, 355},
+        };
+        const auto m = std::find_if(std::begin(miesta), std::end(miesta),
+                                    [&](const Miesto& x) { return pole == QLatin1String(x.pole); });
+        QVERIFY(m != std::end(miesta));
+        *m->hodnota = hodnota;
+        const auto p = Nakresli(Variant::Obrazovka, 1, 1, z, v, oddelovac.toStdString());
+        QCOMPARE(Hodnota(p, m->x, m->y), text);
+    }
+
+    void zaporneCelePocty()
+    {
+        Zadanie z = VzoroveZadanie();
+        z.VozidlaMe[3] = -4;
+        z.Peso = -100;
+        const auto p = Nakresli(Variant::Obrazovka, 1, 1, z, VzoroveVysledky());
+        QCOMPARE(Hodnota(p, 590, 335), QStringLiteral("-4"));
+        QCOMPARE(Hodnota(p, 550, 440), QStringLiteral("-100"));
+    }
+
+    // Empty texts leave the labels alone on their rows.
+    void prazdneTexty()
+    {
+        Zadanie z = VzoroveZadanie();
+        z.Stavba = z.Vjazd = z.Rok = z.Datum = z.Autor = "";
+        Vysledky v = VzoroveVysledky();
+        v.Kvalita = "";
+        for (Variant variant : {Variant::Obrazovka, Variant::Strana}) {
+            const auto p = Nakresli(variant, 1, 1, z, v);
+            const bool strana = variant == Variant::Strana;
+            for (int y = 120; y <= 200; y += 20) {
+                QVERIFY(!Hodnota(p, strana ? 70 : 50, y).isEmpty());
+                const Zaznam* hodnota = TextNa(p, strana ? 250 : 230, y);
+                QVERIFY(!hodnota || hodnota->text.empty());
+            }
+            QCOMPARE(Hodnota(p, strana ? 80 : 60, 870),
+                     QStringLiteral("Stupeň kvality dopravného prúdu"));
+            const Zaznam* kvalita = TextNa(p, strana ? 500 : 520, 870);
+            QVERIFY(!kvalita || kvalita->text.empty());
+        }
+    }
+
+    // Long texts are handed over whole; the surface never shortens them.
+    void dlheTexty()
+    {
+        Zadanie z = VzoroveZadanie();
+        z.Stavba = std::string(200, 'W') + "ľ";
+        Vysledky v = VzoroveVysledky();
+        v.Kmax = 1e15;
+        const auto p = Nakresli(Variant::Obrazovka, 1, 1, z, v);
+        QCOMPARE(Hodnota(p, 230, 120), QString::fromStdString(z.Stavba));
+        QCOMPARE(Hodnota(p, 520, 690), QStringLiteral("1000000000000000"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestKreslenie)
+#include "test_kreslenie.moc"
