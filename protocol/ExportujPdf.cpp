@@ -1,0 +1,101 @@
+#include "ExportujPdf.h"
+
+#include "RozlozeniePdf.h"
+#include "Vyrobca.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace {
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+[[noreturn]] void Zlyhanie(const QString& cesta, const QString& dovod)
+{
+    const QString sprava = QStringLiteral("Protokol sa nepodarilo uložiť do súboru „%1“: %2")
+                               .arg(QDir::toNativeSeparators(cesta), dovod);
+    throw ChybaExportuPdf(sprava.toStdString());
+}
+
+// Why the file cannot be made, in the user's words where the cause is plain.
+QString Dovod(const QString& cesta, const QSaveFile& subor)
+{
+    const QFileInfo info(cesta);
+    if (info.isDir())
+        return QStringLiteral("je to priečinok.");
+    if (!info.absoluteDir().exists())
+        return QStringLiteral("priečinok „%1“ neexistuje.")
+            .arg(QDir::toNativeSeparators(info.absolutePath()));
+    return QStringLiteral("zápis zlyhal (%1).").arg(subor.errorString());
+}
+
+QFont Pismo(int velkost, bool tucne)
+{
+    QFont pismo(Q(kPismoPdf));
+    pismo.setPointSize(velkost);
+    pismo.setBold(tucne);
+    // The page is laid out in points: glyph advances must not be snapped to
+    // whole pixels of a 72-dpi device.
+    pismo.setHintingPreference(QFont::PreferNoHinting);
+    pismo.setKerning(false);
+    return pismo;
+}
+
+} // namespace
+
+void KresliStranuPdf(QPainter& painter, const Zadanie& zadanie, const Vysledky& vysledky,
+                     std::string_view oddelovac)
+{
+    painter.setBrush(Qt::NoBrush);
+    for (const ObdlznikPdf& o : ObdlznikyPdf()) {
+        painter.setPen(QPen(Qt::black, o.ciara));
+        painter.drawRect(QRectF(o.vlavo, o.hore, o.sirka, o.vyska));
+    }
+    painter.setPen(Qt::black);
+    for (const NapisPdf& n : NapisyPdf()) {
+        const QString text = Q(TextNapisu(n, zadanie, vysledky, oddelovac));
+        if (text.isEmpty())
+            continue;
+        const QFont pismo = Pismo(n.velkost, n.tucne);
+        painter.setFont(pismo);
+        const QFontMetricsF miery(painter.font(), painter.device());
+        qreal x = n.vlavo;
+        if (n.naStred)
+            x += (n.sirka - miery.horizontalAdvance(text)) / 2;
+        // The top of the text line at the top of the box; a text wider than its
+        // box runs on past it, never cut.
+        painter.drawText(QPointF(x, n.hore + miery.ascent()), text);
+    }
+}
+
+void ExportujPdf(const QString& cesta, const Zadanie& zadanie, const Vysledky& vysledky,
+                 std::string_view oddelovac)
+{
+    // Written beside the target and renamed over it only when complete, so a
+    // failed export leaves neither a partial file nor a damaged old one.
+    QSaveFile subor(cesta);
+    if (QFileInfo(cesta).isDir() || !subor.open(QIODevice::WriteOnly))
+        Zlyhanie(cesta, Dovod(cesta, subor));
+    {
+        QPdfWriter pdf(&subor);
+        pdf.setResolution(72);
+        pdf.setPageSize(QPageSize(QSizeF(kSirkaStranyPdf, kVyskaStranyPdf), QPageSize::Point,
+                                  QString(), QPageSize::ExactMatch));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+        pdf.setCreator(Q(kNazovProgramu));
+        QPainter painter;
+        if (!painter.begin(&pdf)) {
+            subor.cancelWriting();
+            Zlyhanie(cesta, QStringLiteral("PDF sa nepodarilo začať."));
+        }
+        KresliStranuPdf(painter, zadanie, vysledky, oddelovac);
+        painter.end();
+    }
+    if (!subor.commit())
+        Zlyhanie(cesta, Dovod(cesta, subor));
+}

@@ -1,0 +1,26 @@
+// The protocol as a one-page PDF file of 590 x 825 points at a path the user chose.
+#pragma once
+
+#include "Zadanie.h"
+
+#include <QString>
+
+#include <stdexcept>
+#include <string_view>
+
+class QPainter;
+
+// The file could not be written; the message names the path. No file is left
+// behind, and an existing one at that path stays as it was.
+class ChybaExportuPdf : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Writes the page, creating or replacing the file only when it is complete.
+void ExportujPdf(const QString& cesta, const Zadanie& zadanie, const Vysledky& vysledky,
+                 std::string_view oddelovac);
+
+// The page's labels and frames on a painter whose unit is one point.
+void KresliStranuPdf(QPainter& painter, const Zadanie& zadanie, const Vysledky& vysledky,
+                     std::string_view oddelovac);

@@ -1,0 +1,199 @@
+// The preview window: its sheet, its scroll bars and a redraw in place.
+#include "TfProtokol.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+Zadanie Zadanie1()
+{
+    Zadanie z;
+    z.Stavba = "Križovatka pri škole";
+    z.Mo = 400;
+    z.Ma = 200;
+    z.Me = 300;
+    return z;
+}
+
+Vysledky Vysledky1()
+{
+    Vysledky v;
+    v.Kmax = 1234.5;
+    v.Kvalita = "C";
+    return v;
+}
+
+// Rows that hold at least one pixel that is not white.
+int PopisaneRiadky(const QImage& obraz, int od, int po)
+{
+    int riadky = 0;
+    for (int y = od; y < po; ++y) {
+        const auto* riadok = reinterpret_cast<const QRgb*>(obraz.constScanLine(y));
+        for (int x = 0; x < obraz.width(); ++x) {
+            if ((riadok[x] & 0xFFFFFFu) != 0xFFFFFFu) {
+                ++riadky;
+                break;
+            }
+        }
+    }
+    return riadky;
+}
+
+} // namespace
+
+class TestNahlad : public QObject {
+    Q_OBJECT
+
+private:
+    QLabel* Platno(TfProtokol& f) { return f.findChild<QLabel*>("platno"); }
+    QScrollBar* Posuvnik(TfProtokol& f, const char* meno) { return f.findChild<QScrollBar*>(meno); }
+
+private slots:
+    void poVytvoreni()
+    {
+        TfProtokol f;
+        QVERIFY(!f.isVisible());
+        QCOMPARE(f.windowTitle(), QStringLiteral("Protokol posúdenia vjazdu okružnej križovatky"));
+        QCOMPARE(f.size(), QSize(770, 820));
+        QCOMPARE(f.minimumSize(), QSize(400, 400));
+        QCOMPARE(f.maximumWidth(), 770);
+        QCOMPARE(f.maximumHeight(), QWIDGETSIZE_MAX);
+        QVERIFY(f.windowFlags().testFlag(Qt::Tool));
+        QLabel* platno = Platno(f);
+        QVERIFY(platno);
+        QCOMPARE(platno->geometry(), QRect(1, 1, 760, 1500));
+        for (const char* meno : {"scbrHorizont", "scbrVertikal"}) {
+            QScrollBar* s = Posuvnik(f, meno);
+            QVERIFY2(s, meno);
+            QCOMPARE(s->minimum(), 0);
+            QCOMPARE(s->maximum(), 80);
+            QCOMPARE(s->singleStep(), 1);
+            QCOMPARE(s->pageStep(), 5);
+        }
+        QCOMPARE(f.focusWidget(), Posuvnik(f, "scbrHorizont"));
+        QCOMPARE(Posuvnik(f, "scbrHorizont")->nextInFocusChain(), Posuvnik(f, "scbrVertikal"));
+    }
+
+    void zobrazKresliHarok()
+    {
+        TfProtokol f;
+        f.Zobraz(Zadanie1(), Vysledky1(), ",");
+        QVERIFY(f.isVisible());
+        const QImage& obraz = f.Obraz();
+        QCOMPARE(obraz.size(), QSize(760, 1500));
+        QCOMPARE(Platno(f)->size(), QSize(760, 1500));
+        QCOMPARE(Platno(f)->pixmap().size(), QSize(760, 1500));
+        QVERIFY(PopisaneRiadky(obraz, 30, 80) > 10);     // the title
+        QVERIFY(PopisaneRiadky(obraz, 1028, 1045) > 10); // the footer
+        QCOMPARE(PopisaneRiadky(obraz, 1046, 1500), 0);
+        QCOMPARE(PopisaneRiadky(obraz, 0, 25), 0);
+        // The same picture that the drawing alone gives.
+        QCOMPARE(obraz, KresliNahlad(Zadanie1(), Vysledky1(), ",", f.screen()->logicalDotsPerInchY()));
+    }
+
+    void posuvniky_data()
+    {
+        QTest::addColumn<int>("vodorovne");
+        QTest::addColumn<int>("zvisle");
+        QTest::addColumn<QPoint>("poloha");
+        QTest::newRow("0 0") << 0 << 0 << QPoint(0, 0);
+        QTest::newRow("1 1") << 1 << 1 << QPoint(-5, -10);
+        QTest::newRow("5 5") << 5 << 5 << QPoint(-25, -50);
+        QTest::newRow("80 80") << 80 << 80 << QPoint(-400, -800);
+        QTest::newRow("nad rozsahom") << 200 << 200 << QPoint(-400, -800);
+    }
+
+    void posuvniky()
+    {
+        QFETCH(int, vodorovne);
+        QFETCH(int, zvisle);
+        QFETCH(QPoint, poloha);
+        TfProtokol f;
+        f.Zobraz(Zadanie1(), Vysledky1(), ",");
+        // Moving each bar away first, so that position 0 is a change too.
+        Posuvnik(f, "scbrHorizont")->setValue(3);
+        Posuvnik(f, "scbrVertikal")->setValue(3);
+        Posuvnik(f, "scbrHorizont")->setValue(vodorovne);
+        Posuvnik(f, "scbrVertikal")->setValue(zvisle);
+        QCOMPARE(Platno(f)->pos(), poloha);
+    }
+
+    void posuvnikHybeLenSvojouHranou()
+    {
+        TfProtokol f;
+        Posuvnik(f, "scbrVertikal")->setValue(7);
+        QCOMPARE(Platno(f)->pos(), QPoint(1, -70));
+        Posuvnik(f, "scbrHorizont")->setValue(2);
+        QCOMPARE(Platno(f)->pos(), QPoint(-10, -70));
+    }
+
+    void opakovaneZobrazenieKresliNaMieste()
+    {
+        TfProtokol f;
+        f.Zobraz(Zadanie1(), Vysledky1(), ",");
+        Posuvnik(f, "scbrHorizont")->setValue(10);
+        Posuvnik(f, "scbrVertikal")->setValue(20);
+        const QImage prve = f.Obraz();
+        Zadanie z = Zadanie1();
+        z.Stavba = "Iná stavba";
+        f.Zobraz(z, Vysledky1(), ",");
+        QVERIFY(f.isVisible());
+        QVERIFY(f.Obraz() != prve);
+        QCOMPARE(Platno(f)->pos(), QPoint(-50, -200));
+        QCOMPARE(Posuvnik(f, "scbrHorizont")->value(), 10);
+        QCOMPARE(Posuvnik(f, "scbrVertikal")->value(), 20);
+    }
+
+    void zatvorenieLenSkryje()
+    {
+        TfProtokol f;
+        f.Zobraz(Zadanie1(), Vysledky1(), ",");
+        Posuvnik(f, "scbrVertikal")->setValue(4);
+        const QImage obraz = f.Obraz();
+        QVERIFY(f.close());
+        QVERIFY(!f.isVisible());
+        QCOMPARE(f.Obraz(), obraz);
+        QCOMPARE(Posuvnik(f, "scbrVertikal")->value(), 4);
+    }
+
+    void hraniceVelkosti_data()
+    {
+        QTest::addColumn<QSize>("ziadana");
+        QTest::addColumn<QSize>("vysledna");
+        QTest::newRow("prilis siroke") << QSize(1200, 900) << QSize(770, 900);
+        QTest::newRow("prilis male") << QSize(100, 100) << QSize(400, 400);
+        QTest::newRow("vysoke") << QSize(500, 3000) << QSize(500, 3000);
+    }
+
+    void hraniceVelkosti()
+    {
+        QFETCH(QSize, ziadana);
+        QFETCH(QSize, vysledna);
+        TfProtokol f;
+        f.resize(ziadana);
+        QCOMPARE(f.size(), vysledna);
+    }
+
+    // The bars stay on the panel's bottom and right edges when the window is
+    // resized; the sheet stays under them.
+    void posuvnikyNaOkrajoch()
+    {
+        TfProtokol f;
+        f.Zobraz(Zadanie1(), Vysledky1(), ",");
+        f.resize(500, 600);
+        QTRY_COMPARE(f.findChild<QWidget*>("Panel1")->size(), QSize(500, 600));
+        const QRect h = Posuvnik(f, "scbrHorizont")->geometry();
+        const QRect v = Posuvnik(f, "scbrVertikal")->geometry();
+        QCOMPARE(h, QRect(1, 600 - 1 - 16, 498, 16));
+        QCOMPARE(v, QRect(500 - 1 - 16, 1, 16, 600 - 2 - 16));
+        const QWidgetList deti = f.findChild<QWidget*>("Panel1")->findChildren<QWidget*>(
+            QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(deti.indexOf(Platno(f)) < deti.indexOf(Posuvnik(f, "scbrHorizont")));
+    }
+};
+
+QTEST_MAIN(TestNahlad)
+#include "test_nahlad.moc"
