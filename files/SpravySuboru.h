@@ -1,0 +1,20 @@
+// What the user is told when a ".kr1" file is refused, word for word.
+#pragma once
+
+#include "Vyrobca.h"
+
+#include <string>
+#include <string_view>
+
+inline constexpr std::string_view kSpravaPoskodenySubor =
+    "Vybraný súbor je poškodený alebo neplatný!!!";
+
+inline std::string SpravaNovsiaVerzia()
+{
+    return std::string("Verzia vybraného súboru je vyššia ako verzia programu vo vašom počítači! "
+                       "Aktuálnu verziu programu nájdete na stránke ") +
+           std::string(kWebVyrobcu);
+}
+
+// A number line that holds no number of its kind.
+inline constexpr std::string_view kSpravaNeplatneCislo = "Invalid input";

@@ -1,0 +1,163 @@
+// Helpers the file tests share: fixture files, whole-assessment comparison and
+// seeded random assessments.
+#pragma once
+
+#include "ObsahSuboru.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+
+inline std::string Fixture(const std::string& meno)
+{
+    std::ifstream in(std::string(TALVENIX_FIXTURES) + "/" + meno, std::ios::binary);
+    EXPECT_TRUE(in) << "chýba fixture " << meno;
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The assessment of an accepted read; fails the test on a refused header.
+inline Posudenie Prijaty(const VysledokNacitania& vysledok)
+{
+    if (const auto* sprava = std::get_if<Sprava>(&vysledok)) {
+        ADD_FAILURE() << "súbor odmietnutý: " << sprava->Text;
+        return {};
+    }
+    return std::get<Posudenie>(vysledok);
+}
+
+// One unit of a real's 16th significant digit.
+inline double Jednotka16(double x)
+{
+    if (x == 0)
+        return 0;
+    return std::pow(10.0, std::floor(std::log10(std::fabs(x))) - 15);
+}
+
+// Equal texts and integers; reals equal or, with `tolerancia`, within one unit
+// of their 16th significant digit (what the file keeps of a double).
+inline void OcakavajRovnake(const Posudenie& a, const Posudenie& b, bool tolerancia = false)
+{
+    const auto real = [&](const char* meno, double x, double y) {
+        if (tolerancia)
+            EXPECT_TRUE(x == y || std::fabs(x - y) <= Jednotka16(x))
+                << meno << ": " << x << " / " << y;
+        else
+            EXPECT_EQ(x, y) << meno;
+    };
+    const Zadanie& za = a.zadanie;
+    const Zadanie& zb = b.zadanie;
+    EXPECT_EQ(za.Stavba, zb.Stavba);
+    EXPECT_EQ(za.Vjazd, zb.Vjazd);
+    EXPECT_EQ(za.Rok, zb.Rok);
+    EXPECT_EQ(za.Datum, zb.Datum);
+    EXPECT_EQ(za.Autor, zb.Autor);
+    EXPECT_EQ(za.VozidlaMo, zb.VozidlaMo);
+    EXPECT_EQ(za.VozidlaMa, zb.VozidlaMa);
+    EXPECT_EQ(za.VozidlaMe, zb.VozidlaMe);
+    real("Mo", za.Mo, zb.Mo);
+    real("Ma", za.Ma, zb.Ma);
+    real("Me", za.Me, zb.Me);
+    real("B", za.B, zb.B);
+    EXPECT_EQ(za.PruhyOkruhu, zb.PruhyOkruhu);
+    EXPECT_EQ(za.PruhyVjazdu, zb.PruhyVjazdu);
+    real("Beta", za.Beta, zb.Beta);
+    real("Gama", za.Gama, zb.Gama);
+    EXPECT_EQ(za.Peso, zb.Peso);
+    const Vysledky& va = a.vysledky;
+    const Vysledky& vb = b.vysledky;
+    real("Alfa", va.Alfa, vb.Alfa);
+    real("Kmax", va.Kmax, vb.Kmax);
+    real("SV", va.SV, vb.SV);
+    real("SVk", va.SVk, vb.SVk);
+    real("RK", va.RK, vb.RK);
+    real("L", va.L, vb.L);
+    real("Tc", va.Tc, vb.Tc);
+    EXPECT_EQ(va.Kvalita, vb.Kvalita);
+    real("Kzk", va.Kzk, vb.Kzk);
+    real("Kep", va.Kep, vb.Kep);
+}
+
+// Random assessments from a fixed seed: texts with Slovak letters, symbols of
+// the code page and the characters of its undefined bytes; integers over the
+// whole 32-bit range; reals of every kind a double can be.
+class GeneratorPosudeni {
+public:
+    explicit GeneratorPosudeni(unsigned seed) : rng_(seed) {}
+
+    Posudenie operator()()
+    {
+        Posudenie p;
+        Zadanie& z = p.zadanie;
+        z.Stavba = Text();
+        z.Vjazd = Text();
+        z.Rok = Text();
+        z.Datum = Text();
+        z.Autor = Text();
+        for (auto* pocty : {&z.VozidlaMo, &z.VozidlaMa, &z.VozidlaMe})
+            for (auto& n : *pocty)
+                n = Cele();
+        for (double* x : {&z.Mo, &z.Ma, &z.Me, &z.B, &z.Beta, &z.Gama})
+            *x = Real();
+        z.PruhyOkruhu = std::uniform_int_distribution<int>(0, 3)(rng_);
+        z.PruhyVjazdu = std::uniform_int_distribution<int>(0, 3)(rng_);
+        z.Peso = Cele();
+        Vysledky& v = p.vysledky;
+        for (double* x : {&v.Alfa, &v.Kmax, &v.SV, &v.SVk, &v.RK, &v.L, &v.Tc, &v.Kzk, &v.Kep})
+            *x = Real();
+        v.Kvalita = Text();
+        return p;
+    }
+
+private:
+    std::string Text()
+    {
+        static const char* const kZnaky[] = {
+            "a", "Z", "0", " ", "\t", ".", "-", "*", "\"", "\\", "á", "ä", "č", "ď", "é", "í",
+            "ĺ", "ľ", "ň", "ó", "ô", "ŕ", "š", "ť", "ú", "ý", "ž", "Á", "Č", "Ď", "Ľ", "Š",
+            "Ť", "Ž", "Ô", "€", "–", "„", "“", "§", "°", "×", "\u00A0", "\u0081", "\u0083",
+            "\u0088", "\u0090", "\u0098", "\x01", "\x1F", "\x7F"};
+        const int dlzka = std::uniform_int_distribution<int>(0, 70)(rng_);
+        std::string out;
+        for (int i = 0; i < dlzka; ++i)
+            out += kZnaky[std::uniform_int_distribution<std::size_t>(0, std::size(kZnaky) - 1)(rng_)];
+        return out;
+    }
+
+    std::int32_t Cele()
+    {
+        if (std::bernoulli_distribution(0.5)(rng_))
+            return std::uniform_int_distribution<std::int32_t>(0, 100000)(rng_);
+        return std::uniform_int_distribution<std::int32_t>(INT32_MIN, INT32_MAX)(rng_);
+    }
+
+    double Real()
+    {
+        switch (std::uniform_int_distribution<int>(0, 4)(rng_)) {
+        case 0: // any finite double, subnormals included
+            for (;;) {
+                const std::uint64_t bity = rng_();
+                double x;
+                static_assert(sizeof x == sizeof bity);
+                std::memcpy(&x, &bity, sizeof x);
+                if (std::isfinite(x))
+                    return x;
+            }
+        case 1: // a value of a field, widened from its 32-bit float
+            return static_cast<float>(std::uniform_real_distribution<double>(0, 100000)(rng_));
+        case 2: // a computed result
+            return std::uniform_real_distribution<double>(-5000, 5000)(rng_) / 3.0;
+        case 3:
+            return std::uniform_int_distribution<int>(-1000, 1000)(rng_) / 20.0;
+        default:
+            return 0;
+        }
+    }
+
+    std::mt19937_64 rng_;
+};
