@@ -1,0 +1,363 @@
+// The PDF protocol read back by poppler: page size, every label at its place,
+// the frames, the characters, the creation date; BezDiakritiky; failed writes.
+#include "BezDiakritiky.h"
+#include "ExportujPdf.h"
+#include "NastrojePoppler.h"
+#include "RozlozeniePdf.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <type_traits>
+
+static_assert(std::is_base_of_v<std::runtime_error, ChybaExportuPdf>);
+
+namespace {
+
+struct Slovo {
+    QString text;
+    double x1, y1, x2, y2;
+};
+
+Zadanie VzoroveZadanie()
+{
+    Zadanie z;
+    z.Stavba = "Okružná križovatka Ľubochňa – ŕ";
+    z.Vjazd = "Vjazd č. 2 od Ružomberka";
+    z.Rok = "2030 č";
+    z.Datum = "17.12.2026";
+    z.Autor = "Ing. Ďurčová";
+    z.VozidlaMo = {12, 340, 25, 3};
+    z.VozidlaMa = {5, 210, 14, 0};
+    z.VozidlaMe = {8, 295, 31, 2};
+    z.Mo = 412.5;
+    z.Ma = 255;
+    z.Me = 398;
+    z.B = 12.5;
+    z.PruhyOkruhu = 2;
+    z.PruhyVjazdu = 3;
+    z.Beta = 0.7;
+    z.Gama = 0.5;
+    z.Peso = 100;
+    return z;
+}
+
+// Three lanes with pedestrians: the page shows the stored zeros, never a dash.
+Vysledky VzoroveVysledky()
+{
+    Vysledky v;
+    v.Alfa = 0.345;
+    v.Kmax = 1234.5;
+    v.SV = 123.456;
+    v.SVk = 55.56;
+    v.RK = -57.4;
+    v.L = 7.125;
+    v.Tc = 12.5;
+    v.Kvalita = "F";
+    v.Kzk = 0;
+    v.Kep = 0;
+    return v;
+}
+
+// clang-format off
+const std::pair<const char*, const char*> kHodnoty[] = {
+    {"plStavba", "Okružná križovatka Lubochna – ŕ"}, {"plPosVjazd", "Vjazd c. 2 od Ružomberka"},
+    {"plRok", "2030 č"}, {"plDatum", "17.12.2026"}, {"plAutor", "Ing. Durcová"},
+    {"plMoJ", "12"}, {"plMoO", "340"}, {"plMoN", "25"}, {"plMoA", "3"},
+    {"plMaJ", "5"},  {"plMaO", "210"}, {"plMaN", "14"}, {"plMaA", "0"},
+    {"plMeJ", "8"},  {"plMeO", "295"}, {"plMeN", "31"}, {"plMeA", "2"},
+    {"plMo", "412,5"}, {"plMa", "255,0"}, {"plMe", "398,0"}, {"plB", "12,50"},
+    {"plOkruh", "2"}, {"plVjazd", "3"}, {"plPeso", "100"},
+    {"plAlfa", "0,345"}, {"plBeta", "0,700"}, {"plGama", "0,500"}, {"plKzk", "0,000"},
+    {"plKmax", "1234"}, {"plSV", "123,46"}, {"plSVk", "55,56"}, {"plRK", "-57"},
+    {"plL", "7,13"}, {"plTc", "12"}, {"plKvalita", "F"}, {"plKe", "0"},
+};
+// clang-format on
+
+const NapisPdf* Napis(std::string_view nazov)
+{
+    for (const NapisPdf& n : NapisyPdf())
+        if (n.nazov == nazov)
+            return &n;
+    return nullptr;
+}
+
+std::vector<Slovo> SlovaStrany(const QString& pdf)
+{
+    const QString html = QString::fromUtf8(Spusti("pdftotext", {"-bbox", pdf, "-"}));
+    static const QRegularExpression vzor(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<Slovo> slova;
+    for (auto it = vzor.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        QString text = m.captured(5);
+        text.replace("&quot;", "\"").replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&");
+        slova.push_back({text, m.captured(1).toDouble(), m.captured(2).toDouble(),
+                         m.captured(3).toDouble(), m.captured(4).toDouble()});
+    }
+    return slova;
+}
+
+// The font's own metrics at 72 dpi, where a point is a unit: unhinted, as a
+// PDF places its glyphs.
+QFontMetricsF Miery(int velkost, bool tucne)
+{
+    QFont f(QString::fromUtf8(kPismoPdf.data(), qsizetype(kPismoPdf.size())));
+    f.setPixelSize(velkost);
+    f.setBold(tucne);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(false);
+    return QFontMetricsF(f);
+}
+
+constexpr double kTolerancia = 1.5; // points
+
+} // namespace
+
+class TestPdf : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir priecinok;
+    QString pdf;
+
+private slots:
+    void initTestCase()
+    {
+        if (!MaNastroj("pdfinfo") || !MaNastroj("pdftotext") || !MaNastroj("pdftoppm"))
+            QSKIP("poppler-utils are not installed");
+        QVERIFY(priecinok.isValid());
+        pdf = priecinok.filePath("protokol.pdf");
+        ExportujPdf(pdf, VzoroveZadanie(), VzoroveVysledky(), ",");
+    }
+
+    void jednaStranaSpravnejVelkosti()
+    {
+        const QByteArray info = Spusti("pdfinfo", {"-isodates", pdf});
+        QCOMPARE(PolozkaPdfinfo(info, "Pages"), QStringLiteral("1"));
+        QCOMPARE(PolozkaPdfinfo(info, "Page size"), QStringLiteral("590 x 825 pts"));
+        const QDateTime vytvorene =
+            QDateTime::fromString(PolozkaPdfinfo(info, "CreationDate"), Qt::ISODate);
+        QVERIFY2(vytvorene.isValid(), info.constData());
+        QVERIFY(std::abs(vytvorene.secsTo(QDateTime::currentDateTimeUtc())) < 300);
+    }
+
+    void pismoVlozene()
+    {
+        const QString fonty = QString::fromUtf8(Spusti("pdffonts", {pdf}));
+        if (fonty.isEmpty())
+            QSKIP("pdffonts is missing");
+        QVERIFY2(fonty.contains("LiberationSerif-Bold"), qPrintable(fonty));
+        QVERIFY2(QRegularExpression(R"(LiberationSerif\s)").match(fonty).hasMatch(), qPrintable(fonty));
+        for (const QString& riadok : fonty.split('\n').mid(2))
+            if (!riadok.trimmed().isEmpty())
+                QVERIFY2(riadok.contains(" yes "), qPrintable("not embedded: " + riadok));
+    }
+
+    void hodnotyNapisov()
+    {
+        for (const auto& [nazov, text] : kHodnoty) {
+            const NapisPdf* n = Napis(nazov);
+            QVERIFY2(n && n->hodnota, nazov);
+            QCOMPARE(QString::fromStdString(
+                         TextNapisu(*n, VzoroveZadanie(), VzoroveVysledky(), ",")),
+                     QString::fromUtf8(text));
+        }
+    }
+
+    void cislaNaStrane_data()
+    {
+        QTest::addColumn<QString>("nazov");
+        QTest::addColumn<double>("hodnota");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Kmax 1235.5") << "plKmax" << 1235.5 << "1236";
+        QTest::newRow("Tc 13.5") << "plTc" << 13.5 << "14";
+        QTest::newRow("Kep 0.5") << "plKe" << 0.5 << "0";
+        QTest::newRow("RK -0.5") << "plRK" << -0.5 << "0";
+        QTest::newRow("Kzk 0.8125") << "plKzk" << 0.8125 << "0,813";
+    }
+
+    void cislaNaStrane()
+    {
+        QFETCH(QString, nazov);
+        QFETCH(double, hodnota);
+        QFETCH(QString, text);
+        Vysledky v = VzoroveVysledky();
+        v.Kmax = v.Tc = v.Kep = v.RK = v.Kzk = hodnota;
+        const NapisPdf* n = Napis(nazov.toStdString());
+        QVERIFY(n);
+        QCOMPARE(QString::fromStdString(TextNapisu(*n, VzoroveZadanie(), v, ",")), text);
+    }
+
+    // Every word of each label where the font's advances put it: starting at
+    // the label's left edge (or where centring puts the line) plus the advance
+    // of the text before it, its line top at the box's top; the last word ends
+    // where the whole text's advance says, and the line is as high as the
+    // font's ascent and descent at the label's size.
+    void napisyNaMieste()
+    {
+        const auto slova = SlovaStrany(pdf);
+        QVERIFY(!slova.empty());
+        const auto najdi = [&](const QString& text, double x, double y) -> const Slovo* {
+            for (const Slovo& s : slova)
+                if (s.text == text && std::abs(s.x1 - x) <= kTolerancia &&
+                    std::abs(s.y1 - y) <= kTolerancia)
+                    return &s;
+            return nullptr;
+        };
+        int overene = 0;
+        for (const NapisPdf& n : NapisyPdf()) {
+            const QString text = QString::fromStdString(
+                                     TextNapisu(n, VzoroveZadanie(), VzoroveVysledky(), ","))
+                                     .trimmed();
+            if (text.isEmpty())
+                continue;
+            const QFontMetricsF m = Miery(n.velkost, n.tucne);
+            const double sirka = m.horizontalAdvance(text);
+            const double x = n.naStred ? n.vlavo + (n.sirka - sirka) / 2 : n.vlavo;
+            const Slovo* posledne = nullptr;
+            static const QRegularExpression slovo(R"(\S+)");
+            for (auto it = slovo.globalMatch(text); it.hasNext();) {
+                const auto w = it.next();
+                const double xSlova = x + m.horizontalAdvance(text.left(w.capturedStart()));
+                posledne = najdi(w.captured(), xSlova, n.hore);
+                QVERIFY2(posledne, qPrintable(QString("%1: \"%2\" not at (%3, %4)")
+                                                  .arg(n.nazov.data(), w.captured())
+                                                  .arg(xSlova).arg(n.hore)));
+            }
+            QVERIFY2(std::abs(posledne->x2 - (x + sirka)) <= kTolerancia,
+                     qPrintable(QString("%1 ends at %2, not %3")
+                                    .arg(n.nazov.data()).arg(posledne->x2).arg(x + sirka)));
+            const double spodok = n.hore + m.ascent() + m.descent();
+            QVERIFY2(std::abs(posledne->y2 - spodok) <= kTolerancia,
+                     qPrintable(QString("%1: line bottom %2, not %3")
+                                    .arg(n.nazov.data()).arg(posledne->y2).arg(spodok)));
+            ++overene;
+        }
+        QVERIFY(overene > 90);
+    }
+
+    // The frames, read from the page rendered at 144 dpi (2 pixels a point):
+    // a dark line through the middle of each side, as thick as its width.
+    void obdlzniky()
+    {
+        const QString zaklad = priecinok.filePath("strana");
+        Spusti("pdftoppm", {"-r", "144", "-gray", "-png", "-singlefile", pdf, zaklad});
+        QImage obraz(zaklad + ".png");
+        QVERIFY(!obraz.isNull());
+        QCOMPARE(obraz.size(), QSize(590 * 2, 825 * 2));
+        const auto tmavy = [&](int x, int y) { return qGray(obraz.pixel(x, y)) < 128; };
+        for (const ObdlznikPdf& o : ObdlznikyPdf()) {
+            const int stredX = (o.vlavo + o.sirka / 2) * 2;
+            const int stredY = (o.hore + o.vyska / 2) * 2;
+            struct Strana {
+                int x, y, dx, dy;
+            };
+            const Strana strany[] = {
+                {stredX, o.hore * 2, 0, 1},
+                {stredX, (o.hore + o.vyska) * 2, 0, 1},
+                {o.vlavo * 2, stredY, 1, 0},
+                {(o.vlavo + o.sirka) * 2, stredY, 1, 0},
+            };
+            for (const Strana& s : strany) {
+                int hrubka = 0;
+                for (int d = -6; d <= 6; ++d)
+                    hrubka += tmavy(s.x + d * s.dx, s.y + d * s.dy);
+                const int ocakavana = std::max(1, o.ciara * 2);
+                QVERIFY2(hrubka >= ocakavana && hrubka <= ocakavana + 1,
+                         qPrintable(QString("%1: line %2 px thick at (%3, %4)")
+                                        .arg(o.nazov.data()).arg(hrubka).arg(s.x).arg(s.y)));
+            }
+        }
+    }
+
+    void bezDiakritiky_data()
+    {
+        QTest::addColumn<QString>("vstup");
+        QTest::addColumn<QString>("vystup");
+        QTest::newRow("prazdny") << "" << "";
+        QTest::newRow("vsetky nahradene")
+            << "ľĽĺĹčČťŤňŇďĎ" << "lLlLcCtTnNdD";
+        QTest::newRow("spolocne s 1252 ostavaju")
+            << "áäéíóôúýšžÁÄÉÍÓÔÚÝŠŽ ŕŔ" << "áäéíóôúýšžÁÄÉÍÓÔÚÝŠŽ ŕŔ";
+        QTest::newRow("60. znak nahradeny, 61. nie")
+            << QString(59, 'x') + "čč" << QString(59, 'x') + "cč";
+        QTest::newRow("znaky, nie bajty")
+            << QString(60, QChar(0x10D)) + "ťa" << QString(60, 'c') + "ťa";
+        QTest::newRow("znak mimo BMP je jeden znak")
+            << QString("😀").repeated(59) + "ďď" << QString("😀").repeated(59) + "dď";
+        QTest::newRow("rozlozene c s hackom") << QString("c\u030Cierny") << "cierny";
+        QTest::newRow("70 znakov")
+            << QString("Vjazd od Ľubochne ") + QString(42, '-') + "Ľubochňa"
+            << QString("Vjazd od Lubochne ") + QString(42, '-') + "Ľubochňa";
+    }
+
+    void bezDiakritiky()
+    {
+        QFETCH(QString, vstup);
+        QFETCH(QString, vystup);
+        QCOMPARE(QString::fromStdString(BezDiakritiky(vstup.toStdString())), vystup);
+    }
+
+    void zlyhanyZapis_data()
+    {
+        QTest::addColumn<QString>("cesta");
+        QTest::newRow("neexistujuci priecinok") << "nie/je/tu.pdf";
+        QTest::newRow("cesta je priecinok") << "priecinok.pdf";
+    }
+
+    void zlyhanyZapis()
+    {
+        QFETCH(QString, cesta);
+        QTemporaryDir tmp;
+        QVERIFY(QDir(tmp.path()).mkdir("priecinok.pdf"));
+        const QString plna = tmp.filePath(cesta);
+        try {
+            ExportujPdf(plna, VzoroveZadanie(), VzoroveVysledky(), ",");
+            QFAIL("the export reported success");
+        } catch (const ChybaExportuPdf& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(QDir::toNativeSeparators(plna)), e.what());
+            QVERIFY2(QString::fromUtf8(e.what()).startsWith("Protokol sa nepodarilo uložiť"), e.what());
+        }
+        // Nothing new beside the folder that was there: no partial or temporary file.
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList{"priecinok.pdf"});
+        QVERIFY(QDir(tmp.filePath("priecinok.pdf")).isEmpty(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden));
+    }
+
+    // A second export over the first replaces it whole.
+    void prepisanieSuboru()
+    {
+        QTemporaryDir tmp;
+        const QString cesta = tmp.filePath("p.pdf");
+        QFile stary(cesta);
+        QVERIFY(stary.open(QIODevice::WriteOnly));
+        stary.write(QByteArray(200000, 'x'));
+        stary.close();
+        ExportujPdf(cesta, Zadanie{}, Vysledky{}, ",");
+        const QByteArray info = Spusti("pdfinfo", {cesta});
+        QCOMPARE(PolozkaPdfinfo(info, "Pages"), QStringLiteral("1"));
+        QVERIFY(QFileInfo(cesta).size() < 200000);
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList{"p.pdf"});
+    }
+
+    // Right after start-up: empty texts, zero results; the export still succeeds.
+    void prazdneZadanie()
+    {
+        QTemporaryDir tmp;
+        const QString cesta = tmp.filePath("prazdny.pdf");
+        ExportujPdf(cesta, Zadanie{}, Vysledky{}, ",");
+        const QString text = QString::fromUtf8(Spusti("pdftotext", {cesta, "-"}));
+        QVERIFY(text.contains("Názov stavby:"));
+        QVERIFY(text.contains("0,000"));
+    }
+};
+
+QTEST_MAIN(TestPdf)
+#include "test_pdf.moc"
