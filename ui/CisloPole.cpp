@@ -1,0 +1,169 @@
+#include "CisloPole.h"
+
+#include "FormatCisel.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QChar DesatinnaCiarka()
+{
+    const QString oddelovac = QLocale().decimalPoint();
+    return oddelovac.isEmpty() ? QLatin1Char('.') : oddelovac.front();
+}
+
+} // namespace
+
+CisloPole::CisloPole(QWidget* parent)
+    : QAbstractSpinBox(parent)
+{
+    // The field reads the typed text itself; Qt's own interpretation stays idle.
+    setKeyboardTracking(false);
+    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &CisloPole::PrevezmiText);
+    connect(this, &QAbstractSpinBox::editingFinished, this, &CisloPole::ZobrazHodnotu);
+    ZobrazHodnotu();
+}
+
+std::int32_t CisloPole::CelaHodnota() const
+{
+    return static_cast<std::int32_t>(std::lround(hodnota_));
+}
+
+void CisloPole::setMinimum(double minimum)
+{
+    min_ = minimum;
+    max_ = std::max(max_, min_);
+    hodnota_ = Uloz(Obmedz(hodnota_));
+    ZobrazHodnotu();
+}
+
+void CisloPole::setMaximum(double maximum)
+{
+    max_ = maximum;
+    min_ = std::min(min_, max_);
+    hodnota_ = Uloz(Obmedz(hodnota_));
+    ZobrazHodnotu();
+}
+
+void CisloPole::setDecimals(int desatinne)
+{
+    desatinne_ = std::max(0, desatinne);
+    ZobrazHodnotu();
+}
+
+void CisloPole::setInteger(bool cele)
+{
+    cele_ = cele;
+    if (cele_)
+        desatinne_ = 0;
+    hodnota_ = Uloz(hodnota_);
+    ZobrazHodnotu();
+}
+
+double CisloPole::Obmedz(double hodnota) const
+{
+    const double v = std::clamp(hodnota, min_, max_);
+    return v == 0 ? 0.0 : v; // no "-0" in the field
+}
+
+double CisloPole::Uloz(double hodnota) const
+{
+    if (cele_)
+        return static_cast<double>(static_cast<std::int32_t>(std::lround(hodnota)));
+    return static_cast<double>(static_cast<float>(hodnota));
+}
+
+void CisloPole::NastavHodnotu(double hodnota)
+{
+    const double obmedzena = Obmedz(hodnota);
+    const double f = std::pow(10.0, desatinne_);
+    const double zaokruhlena = std::round(obmedzena * f) / f;
+    const bool viacDesatinnych = Uloz(zaokruhlena) != Uloz(obmedzena);
+    hodnota_ = Uloz(viacDesatinnych ? zaokruhlena : obmedzena);
+    ZobrazHodnotu();
+    if (viacDesatinnych)
+        emit ZmenaHodnoty();
+}
+
+void CisloPole::stepBy(int kroky)
+{
+    const double nova = Uloz(Obmedz(hodnota_ + kroky * krok_));
+    const bool zmena = nova != hodnota_;
+    hodnota_ = nova;
+    ZobrazHodnotu();
+    if (zmena)
+        emit ZmenaHodnoty();
+}
+
+QAbstractSpinBox::StepEnabled CisloPole::stepEnabled() const
+{
+    if (isReadOnly())
+        return StepNone;
+    StepEnabled kroky = StepNone;
+    if (hodnota_ < max_)
+        kroky |= StepUpEnabled;
+    if (hodnota_ > min_)
+        kroky |= StepDownEnabled;
+    return kroky;
+}
+
+// Only characters that can make a number get typed at all; whether the text
+// is a number is decided when it is read.
+QValidator::State CisloPole::validate(QString& text, int&) const
+{
+    const QChar ciarka = DesatinnaCiarka();
+    for (const QChar c : std::as_const(text)) {
+        const bool povoleny = c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('+')
+            || c == QLatin1Char(' ')
+            || (!cele_ && (c == QLatin1Char('.') || c == ciarka));
+        if (!povoleny)
+            return QValidator::Invalid;
+    }
+    return QValidator::Acceptable;
+}
+
+void CisloPole::fixup(QString&) const {}
+
+// The full stop is taken as the decimal separator too: the numeric keypad types it.
+void CisloPole::PrevezmiText(const QString& text)
+{
+    QString t = text.trimmed();
+    if (!cele_)
+        t.replace(DesatinnaCiarka(), QLatin1Char('.'));
+    if (t.startsWith(QLatin1Char('+')))
+        t.remove(0, 1);
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool cislo = false;
+    const double precitana = c.toDouble(t, &cislo);
+    if (!cislo || !std::isfinite(precitana))
+        return; // not a number: the value stays
+    const double nova = Uloz(Obmedz(precitana));
+    if (nova == hodnota_)
+        return;
+    hodnota_ = nova;
+    emit ZmenaHodnoty();
+}
+
+void CisloPole::ZobrazHodnotu()
+{
+    const std::string text
+        = FormatPevne(hodnota_, desatinne_, QString(DesatinnaCiarka()).toStdString());
+    const QString novy = QString::fromStdString(text);
+    if (lineEdit()->text() != novy)
+        lineEdit()->setText(novy);
+}
+
+void CisloPole::changeEvent(QEvent* udalost)
+{
+    if (udalost->type() == QEvent::LocaleChange)
+        ZobrazHodnotu();
+    QAbstractSpinBox::changeEvent(udalost);
+}

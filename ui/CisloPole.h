@@ -1,0 +1,66 @@
+// The number field of the assessment's inputs. It holds a 32-bit float (or a
+// 32-bit integer) kept within its range, shows it with a fixed number of
+// decimals and the user's decimal separator, and announces a change only when
+// the user's editing changed the value. A value the program writes is silent,
+// unless it has more decimals than the field shows: the field then keeps it
+// rounded and announces that change.
+#pragma once
+
+#include <QAbstractSpinBox>
+
+#include <cstdint>
+
+class CisloPole : public QAbstractSpinBox {
+    Q_OBJECT
+    Q_PROPERTY(double minimum READ minimum WRITE setMinimum)
+    Q_PROPERTY(double maximum READ maximum WRITE setMaximum)
+    Q_PROPERTY(double singleStep READ singleStep WRITE setSingleStep)
+    Q_PROPERTY(int decimals READ decimals WRITE setDecimals)
+    Q_PROPERTY(bool integer READ isInteger WRITE setInteger)
+
+public:
+    explicit CisloPole(QWidget* parent = nullptr);
+
+    // The float widened to a double, or the integer.
+    double Hodnota() const { return hodnota_; }
+    std::int32_t CelaHodnota() const;
+    // A write by the program: limited to the range, silent unless rounded.
+    void NastavHodnotu(double hodnota);
+
+    double minimum() const { return min_; }
+    void setMinimum(double minimum);
+    double maximum() const { return max_; }
+    void setMaximum(double maximum);
+    double singleStep() const { return krok_; }
+    void setSingleStep(double krok) { krok_ = krok; }
+    int decimals() const { return desatinne_; }
+    void setDecimals(int desatinne);
+    bool isInteger() const { return cele_; }
+    void setInteger(bool cele);
+
+    void stepBy(int kroky) override;
+    QValidator::State validate(QString& text, int& pozicia) const override;
+    void fixup(QString& text) const override;
+
+signals:
+    // The value changed through the user's editing (or a rounded program write).
+    void ZmenaHodnoty();
+
+protected:
+    StepEnabled stepEnabled() const override;
+    void changeEvent(QEvent* udalost) override;
+
+private:
+    void PrevezmiText(const QString& text);
+    void ZobrazHodnotu();
+    double Obmedz(double hodnota) const;
+    // What the field can hold: the nearest float, or the integer.
+    double Uloz(double hodnota) const;
+
+    double min_ = 0;
+    double max_ = 99;
+    double krok_ = 1;
+    int desatinne_ = 0;
+    bool cele_ = false;
+    double hodnota_ = 0;
+};

@@ -1,0 +1,42 @@
+#include "ObsluhaChyb.h"
+
+#include "Dialogy.h"
+
+#include <cstdlib>
+#include <exception>
+
+ObsluhaChyb::ObsluhaChyb(Dialogy& dialogy, std::function<void()> ukonciIhned)
+    : dialogy_(dialogy)
+    , ukonciIhned_(std::move(ukonciIhned))
+{
+    if (!ukonciIhned_)
+        ukonciIhned_ = [] { std::_Exit(EXIT_FAILURE); };
+}
+
+bool ObsluhaChyb::Spusti(const std::function<void()>& prikaz)
+{
+    try {
+        prikaz();
+        return true;
+    } catch (const std::exception& chyba) {
+        Ohlas(QString::fromUtf8(chyba.what()));
+    } catch (...) {
+        Ohlas(QStringLiteral("Neznáma chyba"));
+    }
+    return false;
+}
+
+void ObsluhaChyb::Ohlas(const QString& sprava)
+{
+    if (!dialogy_.Chyba(TextChyby(sprava)))
+        ukonciIhned_();
+}
+
+QString ObsluhaChyb::TextChyby(const QString& sprava)
+{
+    QString text = sprava;
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    return text + QStringLiteral("\n\nPress Ok to ignore and risk data corruption.\n"
+                                 "Press Cancel to kill the program.");
+}

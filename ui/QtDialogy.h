@@ -1,0 +1,35 @@
+// The dialogs of the running program, built on Qt's message boxes, file
+// dialogs, calendar and print dialog.
+#pragma once
+
+#include "Dialogy.h"
+
+#include <QPointer>
+#include <QWidget>
+
+// "Description (*.x)|*.x|Other|*.y;*.z" becomes Qt's "Description (*.x);;Other (*.y *.z)".
+QString FilterPreQt(const QString& filter);
+
+class QtDialogy final : public Dialogy {
+public:
+    // The window the dialogs belong to; without one they belong to the active window.
+    void NastavRodica(QWidget* rodic) { rodic_ = rodic; }
+
+    void Varovanie(const QString& text) override;
+    void Informacia(const QString& text) override;
+    bool Potvrdenie(const QString& text) override;
+    Odpoved OtazkaUlozit(const QString& text) override;
+    bool Chyba(const QString& text) override;
+    QString SuborOtvorit(const QString& titulok, const QString& filter,
+                         const QString& posledny) override;
+    QString SuborUlozit(const QString& titulok, const QString& filter,
+                        const QString& pripona, const QString& posledny) override;
+    std::optional<QDate> Kalendar(const QDate& datum) override;
+    bool Tlac(QPrinter& tlaciaren) override;
+    void ZobrazModalne(QDialog& okno) override;
+
+private:
+    QWidget* Rodic() const;
+
+    QPointer<QWidget> rodic_;
+};

@@ -1,0 +1,34 @@
+#include "Texty.h"
+
+#include "Vyrobca.h"
+
+#include <QFile>
+#include <QStringList>
+
+namespace {
+
+QString ZUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+QString NacitajText(const QString& cesta)
+{
+    QFile subor(cesta);
+    if (!subor.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(subor.readAll());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+
+    QStringList kontakt;
+    for (std::string_view riadok : kKontaktVyrobcu)
+        kontakt << ZUtf8(riadok);
+    text.replace(QStringLiteral("{KONTAKT}"), kontakt.join(QLatin1Char('\n')));
+    text.replace(QStringLiteral("{WEB}"), ZUtf8(kWebVyrobcu));
+    text.replace(QStringLiteral("{EMAIL}"), ZUtf8(kEmailVyrobcu));
+    return text;
+}

@@ -1,0 +1,140 @@
+// The main window: the one current assessment is entered here, its results
+// are shown here, and every command starts from its menu and toolbar.
+#pragma once
+
+#include "Zadanie.h"
+
+#include <QDate>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Ui {
+class TfHlavny;
+}
+
+class CisloPole;
+class Dialogy;
+class ObsluhaChyb;
+
+class TfHlavny : public QMainWindow {
+    Q_OBJECT
+
+public:
+    TfHlavny(Dialogy& dialogy, ObsluhaChyb& obsluhaChyb, QWidget* parent = nullptr);
+    ~TfHlavny() override;
+
+    // The document: the file the assessment is bound to and whether it has
+    // changes no file holds yet.
+    QString NazovSuboru;
+    bool MaSubor = false;
+    bool Zmena = false;
+
+    // The inputs as the window holds them: texts from the edit fields, lane
+    // counts from the lists (0 when a list has no item chosen), the numbers
+    // and vehicle counts from their stored copies.
+    Zadanie AktualneZadanie() const;
+    const Vysledky& AktualneVysledky() const { return vysledky_; }
+
+    // The window after reading a file: the texts go into their fields (which
+    // marks the assessment changed), the rest is stored, the assessment counts
+    // as unchanged, and then the lists, "Mo-okruh", the number fields and the
+    // results column show it. Only a number with more decimals than its field
+    // shows marks the assessment changed again.
+    void ZobrazZadanie(const Zadanie& zadanie, const Vysledky& vysledky);
+    // Empties the assessment as New does after its prompt and the unbinding:
+    // the author, the lane lists and the chosen flow stay.
+    void NoveZadanie();
+    // The caption with the bound file, as New, Open and Save As show it.
+    void ZobrazNazovSuboru();
+
+    Dialogy& dialogy() const { return dialogy_; }
+    ObsluhaChyb& obsluhaChyb() const { return obsluhaChyb_; }
+    // Runs a command; an error that escapes it goes to the general error
+    // handler. False when an error ended the command.
+    bool SpustiPrikaz(const std::function<void()>& prikaz);
+
+    // The manual window, which lives from start-up to the end of the program.
+    void PripojManual(QWidget* manual);
+
+    // The caption at creation and its prefix when a file is bound.
+    static QString Titulok();
+
+public slots:
+    void mnNovyClick();
+    void mnOtvorClick();
+    void mnUlozClick();
+    void mnUlozAkoClick();
+    void mnExitClick();
+    void mnPDFClick();
+    void mnProtokolClick();
+    void mnTlacClick();
+    void mnManualClick();
+    void mnUzivanieClick();
+    void btVypocetClick();
+
+public:
+    // Runs whenever the window closes: the save prompt, then the end of the program.
+    void FormClose();
+
+protected:
+    void closeEvent(QCloseEvent* udalost) override;
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
+
+private:
+    void FormCreate();
+    void PripojOvladace();
+
+    // Unit vehicles.
+    void btPocetJVClick();
+    void rbtOkruhClick();
+    void rbtVyjazdClick();
+    void rbtVjazdClick();
+    void ZapisIntenzity();
+    void ZobrazPocty(const PocetVozidiel& pocty);
+    PocetVozidiel& VybranePocty();
+    void ZmenaPoctu(std::size_t kategoria, const CisloPole& pole);
+    void edMotoChange();
+    void edOsobChange();
+    void edNakladChange();
+    void edKlbakChange();
+    void VymazJV();
+
+    // Lane counts.
+    void cbPruhyOkruhuChange();
+    void cbPruhyVjazduChange();
+
+    // Plain inputs.
+    void edStavbaChange();
+    void edVjazdChange();
+    void edRokChange();
+    void edDatumChange();
+    void edAutorChange();
+    void ZmenaCisla(double& kam, const CisloPole& pole);
+    void edMoChange();
+    void edMaChange();
+    void edMeChange();
+    void edBChange();
+    void edBetaChange();
+    void edGamaChange();
+    void edPesoChange();
+    void Label17Click();
+
+    void ZobrazVysledky(const std::array<std::string, 10>& riadky);
+    static std::string Oddelovac();
+    static QString DnesnyDatum();
+
+    std::unique_ptr<Ui::TfHlavny> ui;
+    Dialogy& dialogy_;
+    ObsluhaChyb& obsluhaChyb_;
+    // Numbers and vehicle counts of the inputs; the texts and lane counts live
+    // in their controls.
+    Zadanie zadanie_;
+    Vysledky vysledky_;
+    // The calendar opens on the date last accepted in it.
+    QDate datumKalendara_{2007, 4, 7};
+    QPointer<QWidget> fManual_;
+};

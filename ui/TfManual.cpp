@@ -1,0 +1,42 @@
+#include "TfManual.h"
+
+#include "Texty.h"
+#include "ui_TfManual.h"
+
+#include <QScreen>
+
+TfManual::TfManual(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , ui(std::make_unique<Ui::TfManual>())
+{
+    ui->setupUi(this);
+    ui->mManual->setPlainText(NacitajText(QStringLiteral(":/texty/manual.txt")));
+    ui->mManual->setFocus();
+    connect(ui->btExit, &QToolButton::clicked, this, &TfManual::btExitClick);
+}
+
+TfManual::~TfManual() = default;
+
+void TfManual::btExitClick()
+{
+    close();
+}
+
+// The text box grows with the window; the exit button keeps to the bottom right corner.
+void TfManual::resizeEvent(QResizeEvent* udalost)
+{
+    QWidget::resizeEvent(udalost);
+    ui->mManual->setGeometry(-1, 0, width(), height() - 31);
+    ui->btExit->move(width() - 80, height() - 27);
+}
+
+// Centred the first time only: later it comes back where the user left it.
+void TfManual::showEvent(QShowEvent* udalost)
+{
+    if (!vycentrovany_) {
+        vycentrovany_ = true;
+        if (const QScreen* obrazovka = screen())
+            move(obrazovka->availableGeometry().center() - rect().center());
+    }
+    QWidget::showEvent(udalost);
+}

@@ -1,0 +1,28 @@
+// The manual: a modeless window beside the main window, created once at
+// start-up; closing it only hides it.
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class TfManual;
+}
+
+class TfManual : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfManual(QWidget* parent = nullptr);
+    ~TfManual() override;
+
+protected:
+    void resizeEvent(QResizeEvent* udalost) override;
+    void showEvent(QShowEvent* udalost) override;
+
+private:
+    void btExitClick();
+
+    std::unique_ptr<Ui::TfManual> ui;
+    bool vycentrovany_ = false;
+};
