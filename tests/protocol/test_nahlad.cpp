@@ -1,7 +1,11 @@
 // The preview window: its sheet, its scroll bars and a redraw in place.
+#include "PlochaQPainter.h"
 #include "TfProtokol.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
@@ -52,6 +56,63 @@ private:
     QScrollBar* Posuvnik(TfProtokol& f, const char* meno) { return f.findChild<QScrollBar*>(meno); }
 
 private slots:
+    // A frame covers exactly the pixels from its first corner up to the one
+    // before its second; inside it is white, whatever was there before.
+    void ramcekNaPixely()
+    {
+        QImage obraz(100, 100, QImage::Format_RGB32);
+        obraz.fill(Qt::red);
+        {
+            QPainter painter(&obraz);
+            PlochaQPainter plocha(painter);
+            plocha.NastavPero(1);
+            plocha.Ramcek(10, 20, 50, 60);
+        }
+        const auto farba = [&](int x, int y) { return QColor(obraz.pixel(x, y)); };
+        QCOMPARE(farba(10, 40), QColor(Qt::black));
+        QCOMPARE(farba(49, 40), QColor(Qt::black));
+        QCOMPARE(farba(30, 20), QColor(Qt::black));
+        QCOMPARE(farba(30, 59), QColor(Qt::black));
+        QCOMPARE(farba(30, 40), QColor(Qt::white));
+        QCOMPARE(farba(50, 40), QColor(Qt::red));
+        QCOMPARE(farba(30, 60), QColor(Qt::red));
+        QCOMPARE(farba(9, 40), QColor(Qt::red));
+    }
+
+    // The position of a text is the top of its line: the baseline lies the
+    // font's ascent below it. The face stands in for Times New Roman where
+    // that is not installed.
+    void textOdHornejHrany()
+    {
+        QImage obraz(300, 100, QImage::Format_RGB32);
+        obraz.setDotsPerMeterX(3780);
+        obraz.setDotsPerMeterY(3780);
+        obraz.fill(Qt::white);
+        int ascent = 0;
+        QString pismo;
+        {
+            QPainter painter(&obraz);
+            PlochaQPainter plocha(painter);
+            plocha.NastavPismo("Times New Roman");
+            plocha.NastavVelkost(20);
+            plocha.NastavTucne(true);
+            plocha.Text(10, 30, "HHH");
+            ascent = QFontMetrics(painter.font(), &obraz).ascent();
+            pismo = QFontInfo(painter.font()).family();
+            QVERIFY(painter.font().bold());
+            QCOMPARE(painter.font().pointSize(), 20);
+        }
+        QVERIFY2(pismo == "Times New Roman" || pismo == "Liberation Serif", qPrintable(pismo));
+        int spodok = -1;
+        for (int y = 0; y < obraz.height(); ++y)
+            for (int x = 0; x < obraz.width(); ++x)
+                if (qGray(obraz.pixel(x, y)) < 100)
+                    spodok = y;
+        // The ink of capitals ends on the baseline.
+        QVERIFY2(std::abs(spodok - (30 + ascent - 1)) <= 1,
+                 qPrintable(QString("ink ends at %1, baseline at %2").arg(spodok).arg(30 + ascent)));
+    }
+
     void poVytvoreni()
     {
         TfProtokol f;
