@@ -120,9 +120,11 @@ QValidator::State CisloPole::validate(QString& text, int&) const
 {
     const QChar ciarka = DesatinnaCiarka();
     for (const QChar c : std::as_const(text)) {
+        // Separators are let through also where they make no number: dropped
+        // silently, "1,5" would become 15.
         const bool povoleny = c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('+')
-            || c == QLatin1Char(' ')
-            || (!cele_ && (c == QLatin1Char('.') || c == ciarka));
+            || c == QLatin1Char(' ') || c == QLatin1Char('.') || c == QLatin1Char(',')
+            || c == ciarka;
         if (!povoleny)
             return QValidator::Invalid;
     }
@@ -135,8 +137,13 @@ void CisloPole::fixup(QString&) const {}
 void CisloPole::PrevezmiText(const QString& text)
 {
     QString t = text.trimmed();
-    if (!cele_)
+    if (cele_) {
+        if (t.contains(QLatin1Char('.')) || t.contains(QLatin1Char(','))
+            || t.contains(DesatinnaCiarka()))
+            return; // not a whole number: the value stays
+    } else {
         t.replace(DesatinnaCiarka(), QLatin1Char('.'));
+    }
     if (t.startsWith(QLatin1Char('+')))
         t.remove(0, 1);
     QLocale c = QLocale::c();

@@ -1,0 +1,175 @@
+// The number field: what the user's typing and the program's writes do to
+// its value, its text and its change announcement.
+#include "CisloPole.h"
+#include "Pisanie.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+struct Nastavenie {
+    double max;
+    double krok;
+    int desatinne;
+    bool cele;
+};
+
+std::unique_ptr<CisloPole> NovePole(const Nastavenie& n)
+{
+    auto pole = std::make_unique<CisloPole>();
+    pole->setMinimum(0);
+    pole->setMaximum(n.max);
+    pole->setSingleStep(n.krok);
+    pole->setDecimals(n.desatinne);
+    pole->setInteger(n.cele);
+    return pole;
+}
+
+const Nastavenie kIntenzita{100000, 1, 1, false};
+const Nastavenie kKoeficient{1, 0.05, 2, false};
+const Nastavenie kPocet{100000, 1, 0, true};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Nastavenie)
+
+class TestCisloPole : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia)); }
+
+    void pisanie_data()
+    {
+        QTest::addColumn<Nastavenie>("nastavenie");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("hodnota");
+        QTest::addColumn<int>("oznamenia");
+
+        QTest::newRow("intensity above its range gives the maximum")
+            << kIntenzita << "150000" << 100000.0 << 6;
+        QTest::newRow("a coefficient of 1,5 gives 1") << kKoeficient << "1,5" << 1.0 << 1;
+        QTest::newRow("2 in a coefficient gives 1") << kKoeficient << "2" << 1.0 << 1;
+        QTest::newRow("a negative value gives 0") << kIntenzita << "-5" << 0.0 << 0;
+        QTest::newRow("0,9 is held as the float 0.9 widened")
+            << kKoeficient << "0,9" << 0.8999999761581421 << 1;
+        QTest::newRow("the full stop is a decimal separator too")
+            << kIntenzita << "12.5" << 12.5 << 3;
+        QTest::newRow("12,345 keeps its float value, not the shown one")
+            << kIntenzita << "12,345" << 12.345000267028809 << 5;
+        QTest::newRow("letters are not typed") << kIntenzita << "x" << 0.0 << 0;
+        QTest::newRow("a lone sign is not a number") << kIntenzita << "-" << 0.0 << 0;
+        QTest::newRow("a count takes whole numbers") << kPocet << "12" << 12.0 << 2;
+        QTest::newRow("a decimal count is not a number: 12 stays")
+            << kPocet << "12,5" << 12.0 << 2;
+        QTest::newRow("a count above its range gives the maximum")
+            << kPocet << "99999999999" << 100000.0 << 6;
+    }
+    void pisanie()
+    {
+        QFETCH(Nastavenie, nastavenie);
+        QFETCH(QString, text);
+        QFETCH(double, hodnota);
+        QFETCH(int, oznamenia);
+
+        auto pole = NovePole(nastavenie);
+        QSignalSpy zmeny(pole.get(), &CisloPole::ZmenaHodnoty);
+        Napis(*pole, text);
+        QCOMPARE(pole->Hodnota(), hodnota);
+        QCOMPARE(zmeny.count(), oznamenia);
+    }
+
+    // "1,5" in a point locale is no number; dropping the comma would make it 15.
+    void ciarkaVLokaliteSBodkou()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        auto pole = NovePole(kIntenzita);
+        Napis(*pole, QStringLiteral("1,5"));
+        QCOMPARE(RiadokPola(*pole)->text(), QStringLiteral("1,5"));
+        QCOMPARE(pole->Hodnota(), 1.0);
+        Napis(*pole, QStringLiteral("2.5"));
+        QCOMPARE(pole->Hodnota(), 2.5);
+    }
+
+    void textPoUkonceniUpravy()
+    {
+        auto pole = NovePole(kIntenzita);
+        Napis(*pole, QStringLiteral("150000"));
+        QCOMPARE(RiadokPola(*pole)->text(), QStringLiteral("150000"));
+        emit pole->editingFinished();
+        QCOMPARE(RiadokPola(*pole)->text(), QStringLiteral("100000,0"));
+
+        Napis(*pole, QStringLiteral("7.25"));
+        emit pole->editingFinished();
+        QCOMPARE(RiadokPola(*pole)->text(), QStringLiteral("7,3"));
+        QCOMPARE(pole->Hodnota(), 7.25);
+    }
+
+    void zapisProgramu_data()
+    {
+        QTest::addColumn<Nastavenie>("nastavenie");
+        QTest::addColumn<double>("zapisana");
+        QTest::addColumn<double>("hodnota");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("oznamena");
+
+        QTest::newRow("two decimals in a two-decimal field are silent")
+            << kKoeficient << 0.95 << double(0.95f) << "0,95" << false;
+        QTest::newRow("a widened float is not more decimals")
+            << kKoeficient << double(0.9f) << double(0.9f) << "0,90" << false;
+        QTest::newRow("more decimals: rounded, and announced")
+            << kIntenzita << 1234.56 << double(1234.6f) << "1234,6" << true;
+        QTest::newRow("above the range: limited, silent")
+            << kIntenzita << 650000.0 << 100000.0 << "100000,0" << false;
+        QTest::newRow("a count") << kPocet << 400.0 << 400.0 << "400" << false;
+    }
+    void zapisProgramu()
+    {
+        QFETCH(Nastavenie, nastavenie);
+        QFETCH(double, zapisana);
+        QFETCH(double, hodnota);
+        QFETCH(QString, text);
+        QFETCH(bool, oznamena);
+
+        auto pole = NovePole(nastavenie);
+        QSignalSpy zmeny(pole.get(), &CisloPole::ZmenaHodnoty);
+        pole->NastavHodnotu(zapisana);
+        QCOMPARE(pole->Hodnota(), hodnota);
+        QCOMPARE(RiadokPola(*pole)->text(), text);
+        QCOMPARE(zmeny.count(), oznamena ? 1 : 0);
+    }
+
+    void sipky()
+    {
+        auto pole = NovePole(kKoeficient);
+        pole->NastavHodnotu(0.9);
+        QSignalSpy zmeny(pole.get(), &CisloPole::ZmenaHodnoty);
+        QTest::keyClick(pole.get(), Qt::Key_Up);
+        QCOMPARE(RiadokPola(*pole)->text(), QStringLiteral("0,95"));
+        QCOMPARE(zmeny.count(), 1);
+        QTest::keyClick(pole.get(), Qt::Key_Up);
+        QTest::keyClick(pole.get(), Qt::Key_Up);
+        QCOMPARE(pole->Hodnota(), 1.0);
+        QCOMPARE(zmeny.count(), 2); // the step beyond the maximum changes nothing
+        QTest::keyClick(pole.get(), Qt::Key_Down);
+        QCOMPARE(pole->Hodnota(), double(0.95f));
+    }
+
+    // The numeric keypad types a full stop whatever the locale.
+    void bodkaZNumerickejKlavesnice()
+    {
+        auto pole = NovePole(kKoeficient);
+        Napis(*pole, QStringLiteral("0"));
+        QTest::keyClick(RiadokPola(*pole), '.', Qt::KeypadModifier);
+        QTest::keyClicks(RiadokPola(*pole), QStringLiteral("75"));
+        QCOMPARE(RiadokPola(*pole)->text(), QStringLiteral("0.75"));
+        QCOMPARE(pole->Hodnota(), double(0.75f));
+    }
+};
+
+QTEST_MAIN(TestCisloPole)
+#include "test_cislo_pole.moc"

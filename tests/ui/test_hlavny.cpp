@@ -1,0 +1,677 @@
+// The main window: its start state, which edits mark the assessment changed,
+// lane counts, the unit-vehicle panel, the computation, the calendar, and the
+// refreshes after reading a file and after New.
+#include "FalosneDialogy.h"
+#include "Hladanie.h"
+#include "ObsluhaChyb.h"
+#include "Pisanie.h"
+#include "TfHlavny.h"
+#include "Vypocet.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// One window with its scripted dialogs; the "end at once" of the error
+// handler only records that it was asked for.
+struct Pracovisko {
+    FalosneDialogy dialogy;
+    bool ukoncene = false;
+    ObsluhaChyb obsluha{dialogy, [this] { ukoncene = true; }};
+    TfHlavny okno{dialogy, obsluha};
+};
+
+using Akcia = std::function<void(Pracovisko&)>;
+
+const QLocale kSlovensko(QLocale::Slovak, QLocale::Slovakia);
+const QLocale kUsa(QLocale::English, QLocale::UnitedStates);
+
+QString Dnes()
+{
+    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+CisloPole& Pole(Pracovisko& p, const char* meno)
+{
+    return Ovladac<CisloPole>(p.okno, meno);
+}
+
+QLineEdit& Text(Pracovisko& p, const char* meno)
+{
+    return Ovladac<QLineEdit>(p.okno, meno);
+}
+
+// The inputs of the method's first worked example.
+void ZadajPriklad(Pracovisko& p, double mo, double ma, double me, double b)
+{
+    Napis(Pole(p, "edMo"), QLocale().toString(mo, 'f', 1));
+    Napis(Pole(p, "edMa"), QLocale().toString(ma, 'f', 1));
+    Napis(Pole(p, "edMe"), QLocale().toString(me, 'f', 1));
+    Napis(Pole(p, "edB"), QLocale().toString(b, 'f', 2));
+}
+
+Zadanie NacitaneZadanie()
+{
+    Zadanie z;
+    z.Stavba = "Obchvat Žiliny";
+    z.Vjazd = "Vjazd č. 2";
+    z.Rok = "2030";
+    z.Datum = "1. 2. 2008";
+    z.Autor = "Ing. Ďurček";
+    z.VozidlaMo = {10, 500, 40, 5};
+    z.VozidlaMa = {1, 2, 3, 4};
+    z.VozidlaMe = {5, 6, 7, 8};
+    z.Mo = 600;
+    z.Ma = 300;
+    z.Me = 400;
+    z.B = 15;
+    z.PruhyOkruhu = 2;
+    z.PruhyVjazdu = 3;
+    z.Beta = double(0.9f);
+    z.Gama = 0.5;
+    z.Peso = 200;
+    return z;
+}
+
+Vysledky NacitaneVysledky()
+{
+    Vysledky v;
+    v.Alfa = 0.35;
+    v.Kmax = 900;
+    v.SV = 44.444;
+    v.SVk = 66.667;
+    v.RK = 500;
+    v.L = 4.6667;
+    v.Tc = 7;
+    v.Kvalita = "A";
+    v.Kzk = 0;
+    v.Kep = 0;
+    return v;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Akcia)
+
+class TestHlavny : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(kSlovensko); }
+
+    void startovaciStav()
+    {
+        Pracovisko p;
+        TfHlavny& w = p.okno;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+        QCOMPARE(w.objectName(), QStringLiteral("fHlavny"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("T A L V E N I X  1.2"));
+        QCOMPARE(w.size(), QSize(688, 680));
+        QCOMPARE(w.minimumSize(), QSize(688, 680));
+        QCOMPARE(w.maximumSize(), QSize(688, 680));
+        QCOMPARE(w.centralWidget()->size(), QSize(688, 660));
+        QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!w.MaSubor);
+        QVERIFY(!w.Zmena);
+        QVERIFY(w.NazovSuboru.isEmpty());
+
+        NAJDI(okruh, QComboBox, w, "cbPruhyOkruhu");
+        NAJDI(vjazd, QComboBox, w, "cbPruhyVjazdu");
+        for (QComboBox* zoznam : {okruh, vjazd}) {
+            QCOMPARE(zoznam->count(), 3);
+            QCOMPARE(zoznam->itemText(2), QStringLiteral("3"));
+            QCOMPARE(zoznam->currentIndex(), 0);
+            QVERIFY(!zoznam->isEditable());
+        }
+        NAJDI(mo, QRadioButton, w, "rbtOkruh");
+        QVERIFY(mo->isChecked());
+        NAJDI(datum, QLineEdit, w, "edDatum");
+        QCOMPARE(datum->text(), Dnes());
+        NAJDI(edMo, CisloPole, w, "edMo");
+        QCOMPARE(RiadokPola(*edMo)->text(), QStringLiteral("0,0"));
+        NAJDI(edB, CisloPole, w, "edB");
+        QCOMPARE(RiadokPola(*edB)->text(), QStringLiteral("0,00"));
+        NAJDI(edBeta, CisloPole, w, "edBeta");
+        QCOMPARE(RiadokPola(*edBeta)->text(), QStringLiteral("0,00"));
+        NAJDI(edPeso, CisloPole, w, "edPeso");
+        QCOMPARE(RiadokPola(*edPeso)->text(), QStringLiteral("0"));
+
+        NAJDI(vysledky, QTableWidget, w, "sgVysledky");
+        QCOMPARE(vysledky->rowCount(), 10);
+        QCOMPARE(vysledky->columnCount(), 2);
+        QCOMPARE(Stlpec(*vysledky, 1), QStringList(10));
+        QCOMPARE(Bunka(*vysledky, 6, 0),
+                 QStringLiteral("Čas čakania                                             [s]       -   tc"));
+        QCOMPARE(vysledky->columnWidth(0), 278);
+        QCOMPARE(vysledky->rowHeight(9), 21);
+        NAJDI(jv, QTableWidget, w, "sgJV");
+        QCOMPARE(Stlpec(*jv, 0), QStringList(5));
+        QCOMPARE(w.focusWidget(), jv);
+
+        const Zadanie z = w.AktualneZadanie();
+        QCOMPARE(z.Datum, Dnes().toStdString());
+        QVERIFY(z.Stavba.empty() && z.Autor.empty());
+        QCOMPARE(z.PruhyOkruhu, 1);
+        QCOMPARE(z.PruhyVjazdu, 1);
+        QCOMPARE(z.Mo, 0.0);
+        QCOMPARE(z.Beta, 0.0);
+        QVERIFY(w.AktualneVysledky().Kvalita.empty());
+        QCOMPARE(w.AktualneVysledky().Kmax, 0.0);
+
+        NAJDI(menu, QMenuBar, w, "MainMenu1");
+        QCOMPARE(menu->height(), 20);
+        QVERIFY(p.dialogy.Volania.isEmpty());
+    }
+
+    // Every input has a name a screen reader can say: its label's text.
+    void pristupneMena()
+    {
+        Pracovisko p;
+        QStringList bezMena;
+        const auto over = [&](QWidget* w) {
+            if (w->accessibleName().isEmpty())
+                bezMena << w->objectName();
+        };
+        for (QWidget* w : p.okno.findChildren<CisloPole*>())
+            over(w);
+        for (QWidget* w : p.okno.findChildren<QLineEdit*>())
+            if (!qobject_cast<CisloPole*>(w->parentWidget()))
+                over(w);
+        for (QWidget* w : p.okno.findChildren<QComboBox*>())
+            over(w);
+        QVERIFY2(bezMena.isEmpty(), qPrintable(bezMena.join(QStringLiteral(", "))));
+        QCOMPARE(Pole(p, "edMoto").accessibleName(), QStringLiteral("Jednostopové vozidlo"));
+    }
+
+    void zmena_data()
+    {
+        QTest::addColumn<Akcia>("akcia");
+        QTest::addColumn<bool>("zmena");
+
+        QTest::newRow("a letter typed into the construction name") << Akcia([](Pracovisko& p) {
+            Pis(Text(p, "edStavba"), QStringLiteral("ž"));
+        }) << true;
+        QTest::newRow("a letter typed and deleted again") << Akcia([](Pracovisko& p) {
+            Pis(Text(p, "edStavba"), QStringLiteral("a"));
+            QTest::keyClick(&Text(p, "edStavba"), Qt::Key_Backspace);
+        }) << true;
+        QTest::newRow("a typed intensity") << Akcia([](Pracovisko& p) {
+            Napis(Pole(p, "edMo"), QStringLiteral("5"));
+        }) << true;
+        QTest::newRow("the arrow of the beta field") << Akcia([](Pracovisko& p) {
+            QTest::keyClick(&Pole(p, "edBeta"), Qt::Key_Up);
+        }) << true;
+        QTest::newRow("a typed vehicle count") << Akcia([](Pracovisko& p) {
+            Napis(Pole(p, "edKlbak"), QStringLiteral("3"));
+        }) << true;
+        QTest::newRow("a typed pedestrian count") << Akcia([](Pracovisko& p) {
+            Napis(Pole(p, "edPeso"), QStringLiteral("100"));
+        }) << true;
+        QTest::newRow("a lane count chosen") << Akcia([](Pracovisko& p) {
+            Vyber(Ovladac<QComboBox>(p.okno, "cbPruhyVjazdu"), 1);
+        }) << true;
+        QTest::newRow("a date picked in the calendar") << Akcia([](Pracovisko& p) {
+            p.dialogy.Datumy << QDate(2008, 2, 1);
+            QTest::mouseClick(&Ovladac<QLabel>(p.okno, "Label17"), Qt::LeftButton);
+        }) << true;
+        QTest::newRow("the calendar cancelled") << Akcia([](Pracovisko& p) {
+            p.dialogy.Datumy << std::nullopt;
+            QTest::mouseClick(&Ovladac<QLabel>(p.okno, "Label17"), Qt::LeftButton);
+        }) << false;
+        QTest::newRow("another flow chosen") << Akcia([](Pracovisko& p) {
+            Ovladac<QRadioButton>(p.okno, "rbtVyjazd").click();
+            Ovladac<QRadioButton>(p.okno, "rbtOkruh").click();
+        }) << false;
+        QTest::newRow("a computation writing beta and gama") << Akcia([](Pracovisko& p) {
+            p.okno.ZobrazZadanie(NacitaneZadanie(), {});
+            Ovladac<QToolButton>(p.okno, "btVypocet").click();
+        }) << false;
+        QTest::newRow("a file's assessment shown") << Akcia([](Pracovisko& p) {
+            p.okno.ZobrazZadanie(NacitaneZadanie(), NacitaneVysledky());
+        }) << false;
+        QTest::newRow("a file's intensity with more decimals than shown")
+            << Akcia([](Pracovisko& p) {
+                   Zadanie z = NacitaneZadanie();
+                   z.Mo = 1234.56;
+                   p.okno.ZobrazZadanie(z, {});
+               })
+            << true;
+    }
+    void zmena()
+    {
+        QFETCH(Akcia, akcia);
+        QFETCH(bool, zmena);
+        Pracovisko p;
+        p.okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.okno));
+        QVERIFY(!p.okno.Zmena);
+        akcia(p);
+        QCOMPARE(p.okno.Zmena, zmena);
+    }
+
+    void ciselnePoliaDoZadania()
+    {
+        Pracovisko p;
+        Napis(Pole(p, "edMo"), QStringLiteral("150000"));
+        Napis(Pole(p, "edBeta"), QStringLiteral("0,9"));
+        Napis(Pole(p, "edB"), QStringLiteral("12.5"));
+        Napis(Pole(p, "edB"), QStringLiteral("12.5x"));
+        Napis(Pole(p, "edPeso"), QStringLiteral("250"));
+        const Zadanie z = p.okno.AktualneZadanie();
+        QCOMPARE(z.Mo, 100000.0);
+        QCOMPARE(z.Beta, 0.8999999761581421);
+        QCOMPARE(z.B, 12.5);
+        QCOMPARE(z.Peso, 250);
+    }
+
+    void identifikacneTexty()
+    {
+        Pracovisko p;
+        QCOMPARE(Text(p, "edStavba").maxLength(), 60);
+        QCOMPARE(Text(p, "edAutor").maxLength(), 60);
+        QVERIFY(Text(p, "edVjazd").maxLength() > 1000);
+        Pis(Text(p, "edVjazd"), QStringLiteral("Ľa☺b\tč€"));
+        QCOMPARE(Text(p, "edVjazd").text(), QStringLiteral("Ľabč€"));
+        QCOMPARE(p.okno.AktualneZadanie().Vjazd, std::string("Ľabč€"));
+    }
+
+    void pruhy()
+    {
+        Pracovisko p;
+        p.okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.okno));
+        auto& okruh = Ovladac<QComboBox>(p.okno, "cbPruhyOkruhu");
+        auto& vjazd = Ovladac<QComboBox>(p.okno, "cbPruhyVjazdu");
+
+        Vyber(okruh, 1);
+        QCOMPARE(RiadokPola(Pole(p, "edBeta"))->text(), QStringLiteral("0,70"));
+        QCOMPARE(p.okno.focusWidget(), &Pole(p, "edBeta"));
+        QCOMPARE(p.okno.AktualneZadanie().Beta, 0.7);
+        QCOMPARE(p.okno.AktualneZadanie().PruhyOkruhu, 2);
+
+        Vyber(vjazd, 2);
+        QCOMPARE(RiadokPola(Pole(p, "edGama"))->text(), QStringLiteral("0,50"));
+        QCOMPARE(p.okno.focusWidget(), &Pole(p, "edGama"));
+        QCOMPARE(p.okno.AktualneZadanie().Gama, 0.5);
+
+        // A choice replaces a typed coefficient, also the choice of the item already chosen.
+        Vyber(okruh, 0);
+        Napis(Pole(p, "edBeta"), QStringLiteral("0,90"));
+        Vyber(okruh, 0);
+        QCOMPARE(RiadokPola(Pole(p, "edBeta"))->text(), QStringLiteral("0,95"));
+        QCOMPARE(p.okno.AktualneZadanie().Beta, 0.95);
+
+        // Setting the list from the program writes no default.
+        Zadanie z = NacitaneZadanie();
+        z.Beta = 0;
+        p.okno.ZobrazZadanie(z, {});
+        QCOMPARE(okruh.currentIndex(), 1);
+        QCOMPARE(RiadokPola(Pole(p, "edBeta"))->text(), QStringLiteral("0,00"));
+    }
+
+    void jednotkoveVozidla_data()
+    {
+        QTest::addColumn<bool>("potvrdene");
+        QTest::newRow("OK writes the total into Mo") << true;
+        QTest::newRow("Cancel leaves Mo") << false;
+    }
+    void jednotkoveVozidla()
+    {
+        QFETCH(bool, potvrdene);
+        Pracovisko p;
+        Napis(Pole(p, "edMo"), QStringLiteral("42"));
+        Napis(Pole(p, "edMoto"), QStringLiteral("10"));
+        Napis(Pole(p, "edOsob"), QStringLiteral("500"));
+        Napis(Pole(p, "edNaklad"), QStringLiteral("40"));
+        Napis(Pole(p, "edKlbak"), QStringLiteral("5"));
+        p.okno.Zmena = false;
+        p.dialogy.Potvrdenia << potvrdene;
+        Ovladac<QToolButton>(p.okno, "btPocetJV").click();
+
+        QCOMPARE(Stlpec(Ovladac<QTableWidget>(p.okno, "sgJV"), 0),
+                 (QStringList{"5,0", "500,0", "80,0", "15,0", "600,0"}));
+        QCOMPARE(p.dialogy.Druhy(), QList<FalosneDialogy::Druh>{FalosneDialogy::Druh::Potvrdenie});
+        QCOMPARE(p.dialogy.Texty(),
+                 QStringList{"Zapísať intenzitu dopravy v jednotkových vozidlách na okruhu?"});
+        QCOMPARE(RiadokPola(Pole(p, "edMo"))->text(), potvrdene ? "600,0" : "42");
+        QCOMPARE(p.okno.AktualneZadanie().Mo, potvrdene ? 600.0 : 42.0);
+        QCOMPARE(p.okno.Zmena, potvrdene);
+        QCOMPARE(p.okno.AktualneZadanie().VozidlaMo, (PocetVozidiel{10, 500, 40, 5}));
+    }
+
+    void jednotkoveVozidlaNadRozsah()
+    {
+        Pracovisko p;
+        Ovladac<QRadioButton>(p.okno, "rbtVjazd").click();
+        for (const char* meno : {"edMoto", "edOsob", "edNaklad", "edKlbak"})
+            Napis(Pole(p, meno), QStringLiteral("100000"));
+        p.dialogy.Potvrdenia << true;
+        Ovladac<QToolButton>(p.okno, "btPocetJV").click();
+        QCOMPARE(Bunka(Ovladac<QTableWidget>(p.okno, "sgJV"), 4, 0), QStringLiteral("650000,0"));
+        QCOMPARE(p.dialogy.Texty(),
+                 QStringList{"Zapísať intenzitu dopravy v jednotkových vozidlách na vjazde?"});
+        QCOMPARE(RiadokPola(Pole(p, "edMe"))->text(), QStringLiteral("100000,0"));
+        QCOMPARE(p.okno.AktualneZadanie().Me, 100000.0);
+        QCOMPARE(p.okno.AktualneZadanie().Mo, 0.0);
+    }
+
+    // Each flow keeps its own counts; choosing a flow clears the grid and shows them.
+    void triSadyPoctov()
+    {
+        Pracovisko p;
+        auto& jv = Ovladac<QTableWidget>(p.okno, "sgJV");
+        Napis(Pole(p, "edMoto"), QStringLiteral("3"));
+        Napis(Pole(p, "edOsob"), QStringLiteral("7"));
+        p.dialogy.Potvrdenia << false;
+        Ovladac<QToolButton>(p.okno, "btPocetJV").click();
+        QCOMPARE(Bunka(jv, 0, 0), QStringLiteral("1,5"));
+
+        p.okno.Zmena = false;
+        Ovladac<QRadioButton>(p.okno, "rbtVyjazd").click();
+        QCOMPARE(Stlpec(jv, 0), QStringList(5));
+        QCOMPARE(RiadokPola(Pole(p, "edMoto"))->text(), QStringLiteral("0"));
+        QVERIFY(!p.okno.Zmena);
+
+        Ovladac<QRadioButton>(p.okno, "rbtVjazd").click();
+        Napis(Pole(p, "edKlbak"), QStringLiteral("9"));
+        Zadanie z = p.okno.AktualneZadanie();
+        QCOMPARE(z.VozidlaMe, (PocetVozidiel{0, 0, 0, 9}));
+        QCOMPARE(z.VozidlaMa, (PocetVozidiel{}));
+        QCOMPARE(z.VozidlaMo, (PocetVozidiel{3, 7, 0, 0}));
+
+        Ovladac<QRadioButton>(p.okno, "rbtOkruh").click();
+        QCOMPARE(RiadokPola(Pole(p, "edMoto"))->text(), QStringLiteral("3"));
+        QCOMPARE(RiadokPola(Pole(p, "edOsob"))->text(), QStringLiteral("7"));
+        QCOMPARE(RiadokPola(Pole(p, "edKlbak"))->text(), QStringLiteral("0"));
+    }
+
+    void vypocet_data()
+    {
+        QTest::addColumn<QLocale>("lokalita");
+        QTest::addColumn<QList<double>>("vstupy"); // Mo, Ma, Me, b, Peso, lanes of the entry
+        QTest::addColumn<QStringList>("spravy");
+        QTest::addColumn<QStringList>("stlpec");
+        QTest::addColumn<QString>("beta");
+
+        const QList<double> priklad{600, 300, 400, 15, 0, 1};
+        QTest::newRow("worked example, comma") << kSlovensko << priklad << QStringList()
+            << QStringList{"0,350", "900,0", "44,44", "66,67", "500,0", "4,67", "7,0", "A", "1,000", "900,0"}
+            << "0,95";
+        QTest::newRow("worked example, full stop") << kUsa << priklad << QStringList()
+            << QStringList{"0.350", "900.0", "44.44", "66.67", "500.0", "4.67", "7.0", "A", "1.000", "900.0"}
+            << "0.95";
+        QTest::newRow("no Mo: refused, nothing written") << kSlovensko
+            << QList<double>{0, 0, 400, 0, 0, 1}
+            << QStringList{"V:Zadaj intenzitu dopravy na okruhu v jednotkových vozidlách!"}
+            << QStringList(10) << "0,00";
+        QTest::newRow("no b") << kSlovensko << QList<double>{600, 300, 400, 0, 0, 1}
+            << QStringList{"V:Zadaj vzdialenosť kolíznych bodov vjazdu a výjazdu \"b\"!"}
+            << QStringList(10) << "0,00";
+        QTest::newRow("no entering traffic") << kSlovensko << QList<double>{400, 200, 0, 30, 0, 1}
+            << QStringList() << QStringList{"0,000", "1162,2", "-", "-", "-", "-", "-", "-", "-", "-"}
+            << "0,95";
+        QTest::newRow("three-lane entry with pedestrians") << kSlovensko
+            << QList<double>{600, 300, 400, 15, 100, 3}
+            << QStringList{"I:Pri trojpruhovom vjazde sa podla TP 04/2004 vplyv chodcov neposudzuje."}
+            << QStringList{"0,350", "900,0", "22,22", "53,33", "500,0", "4,67", "7,0", "A", "-", "-"}
+            << "0,95";
+        QTest::newRow("two messages in their order") << kSlovensko
+            << QList<double>{1687.5, 100, 950, 30, 100, 1}
+            << QStringList{"I:Zaťaženie jednopruhového vjazdu je nad 900 j.v./h, preto sa zníženie "
+                           "kapacity vplyvom chodcov nestanoví.",
+                           "I:Maximálna kapacita vjazdu je 0 j.v./h, preto sa stupeň vyťaženia "
+                           "vjazdu nestanoví."}
+            << QStringList{"0,000", "0,0", "-", "163,33", "-950,0", "126,67", "80,0", "F", "1,000", "0,0"}
+            << "1,00";
+    }
+    void vypocet()
+    {
+        QFETCH(QLocale, lokalita);
+        QFETCH(QList<double>, vstupy);
+        QFETCH(QStringList, spravy);
+        QFETCH(QStringList, stlpec);
+        QFETCH(QString, beta);
+        QLocale::setDefault(lokalita);
+
+        Pracovisko p;
+        ZadajPriklad(p, vstupy[0], vstupy[1], vstupy[2], vstupy[3]);
+        Napis(Pole(p, "edPeso"), QString::number(vstupy[4]));
+        Vyber(Ovladac<QComboBox>(p.okno, "cbPruhyVjazdu"), int(vstupy[5]) - 1);
+        Napis(Pole(p, "edGama"), QStringLiteral("0"));
+        if (vstupy[0] == 1687.5)
+            Napis(Pole(p, "edBeta"), QStringLiteral("1"));
+        p.okno.Zmena = false;
+
+        Ovladac<QToolButton>(p.okno, "btVypocet").click();
+
+        QStringList ukazane;
+        for (const auto& v : p.dialogy.Volania)
+            ukazane << (v.druh == FalosneDialogy::Druh::Varovanie ? "V:" : "I:") + v.text;
+        QCOMPARE(ukazane, spravy);
+        QCOMPARE(Stlpec(Ovladac<QTableWidget>(p.okno, "sgVysledky"), 1), stlpec);
+        QCOMPARE(RiadokPola(Pole(p, "edBeta"))->text(), beta);
+        QVERIFY(!p.okno.Zmena);
+    }
+
+    void vypocetZapiseKoeficienty()
+    {
+        Pracovisko p;
+        ZadajPriklad(p, 600, 300, 400, 15);
+        Ovladac<QToolButton>(p.okno, "btVypocet").click();
+        const Zadanie z = p.okno.AktualneZadanie();
+        QCOMPARE(z.Beta, 0.95);
+        QCOMPARE(z.Gama, 1.0);
+        QCOMPARE(RiadokPola(Pole(p, "edGama"))->text(), QStringLiteral("1,00"));
+        QCOMPARE(p.okno.AktualneVysledky().Kvalita, std::string("A"));
+
+        // A later edit keeps the results until the next computation.
+        Napis(Pole(p, "edMo"), QStringLiteral("700"));
+        QCOMPARE(p.okno.AktualneVysledky().Kmax, 900.0);
+        QCOMPARE(Bunka(Ovladac<QTableWidget>(p.okno, "sgVysledky"), 1, 1), QStringLiteral("900,0"));
+    }
+
+    void kalendar()
+    {
+        Pracovisko p;
+        auto& popisok = Ovladac<QLabel>(p.okno, "Label17");
+        QCOMPARE(popisok.toolTip(), QStringLiteral("Zobraziť kalendár"));
+        QCOMPARE(popisok.cursor().shape(), Qt::PointingHandCursor);
+
+        p.dialogy.Datumy << QDate(2008, 2, 29) << std::nullopt << QDate(2009, 1, 5);
+        QTest::mouseClick(&popisok, Qt::LeftButton);
+        QCOMPARE(Text(p, "edDatum").text(), QLocale().toString(QDate(2008, 2, 29), QLocale::ShortFormat));
+        QTest::mouseClick(&popisok, Qt::LeftButton);
+        QCOMPARE(Text(p, "edDatum").text(), QLocale().toString(QDate(2008, 2, 29), QLocale::ShortFormat));
+        QTest::mouseClick(&popisok, Qt::LeftButton);
+        // Opens on 7 April 2007 first, then on the date last accepted.
+        QCOMPARE(p.dialogy.Texty(), (QStringList{"2007-04-07", "2008-02-29", "2008-02-29"}));
+    }
+
+    void zobrazZadanie()
+    {
+        Pracovisko p;
+        Ovladac<QRadioButton>(p.okno, "rbtVjazd").click();
+        Ovladac<QTableWidget>(p.okno, "sgJV").item(0, 0)->setText(QStringLiteral("1,0"));
+
+        Zadanie z = NacitaneZadanie();
+        Vysledky v = NacitaneVysledky();
+        p.okno.ZobrazZadanie(z, v);
+
+        QCOMPARE(Text(p, "edStavba").text(), QStringLiteral("Obchvat Žiliny"));
+        QCOMPARE(Text(p, "edAutor").text(), QStringLiteral("Ing. Ďurček"));
+        QCOMPARE(Ovladac<QComboBox>(p.okno, "cbPruhyOkruhu").currentIndex(), 1);
+        QCOMPARE(Ovladac<QComboBox>(p.okno, "cbPruhyVjazdu").currentIndex(), 2);
+        QVERIFY(Ovladac<QRadioButton>(p.okno, "rbtOkruh").isChecked());
+        QCOMPARE(Stlpec(Ovladac<QTableWidget>(p.okno, "sgJV"), 0), QStringList(5));
+        QCOMPARE(RiadokPola(Pole(p, "edOsob"))->text(), QStringLiteral("500"));
+        QCOMPARE(RiadokPola(Pole(p, "edMo"))->text(), QStringLiteral("600,0"));
+        QCOMPARE(RiadokPola(Pole(p, "edBeta"))->text(), QStringLiteral("0,90"));
+        QCOMPARE(RiadokPola(Pole(p, "edPeso"))->text(), QStringLiteral("200"));
+        // Every row shows its number, the "-" of a three-lane entry included.
+        QCOMPARE(Stlpec(Ovladac<QTableWidget>(p.okno, "sgVysledky"), 1),
+                 (QStringList{"0,350", "900,0", "44,44", "66,67", "500,0", "4,67", "7,0", "A", "0,000", "0,0"}));
+        QVERIFY(!p.okno.Zmena);
+
+        const Zadanie a = p.okno.AktualneZadanie();
+        QCOMPARE(a.Stavba, z.Stavba);
+        QCOMPARE(a.Datum, z.Datum);
+        QCOMPARE(a.VozidlaMa, z.VozidlaMa);
+        QCOMPARE(a.VozidlaMe, z.VozidlaMe);
+        QCOMPARE(a.Beta, z.Beta);
+        QCOMPARE(a.PruhyVjazdu, 3);
+        QCOMPARE(a.Peso, 200);
+        QCOMPARE(p.okno.AktualneVysledky().SV, 44.444);
+
+        // A number with more decimals than its field shows is taken rounded.
+        z.Mo = 1234.56;
+        z.PruhyOkruhu = 0; // no item chosen
+        z.PruhyVjazdu = 8; // not a lane count: the list stays as it was
+        p.okno.ZobrazZadanie(z, v);
+        QVERIFY(p.okno.Zmena);
+        QCOMPARE(p.okno.AktualneZadanie().Mo, double(1234.6f));
+        QCOMPARE(Ovladac<QComboBox>(p.okno, "cbPruhyOkruhu").currentIndex(), -1);
+        QCOMPARE(p.okno.AktualneZadanie().PruhyOkruhu, 0);
+        QCOMPARE(Ovladac<QComboBox>(p.okno, "cbPruhyVjazdu").currentIndex(), 2);
+    }
+
+    void noveZadanie()
+    {
+        Pracovisko p;
+        p.okno.ZobrazZadanie(NacitaneZadanie(), NacitaneVysledky());
+        Ovladac<QRadioButton>(p.okno, "rbtVyjazd").click();
+        p.dialogy.Potvrdenia << false;
+        Ovladac<QToolButton>(p.okno, "btPocetJV").click();
+        Ovladac<QToolButton>(p.okno, "btVypocet").click();
+        p.okno.Zmena = true;
+
+        p.okno.NoveZadanie();
+
+        QVERIFY(!p.okno.Zmena);
+        QCOMPARE(Text(p, "edStavba").text(), QString());
+        QCOMPARE(Text(p, "edVjazd").text(), QString());
+        QCOMPARE(Text(p, "edRok").text(), QString());
+        QCOMPARE(Text(p, "edDatum").text(), Dnes());
+        QCOMPARE(Text(p, "edAutor").text(), QStringLiteral("Ing. Ďurček"));
+        QCOMPARE(Ovladac<QComboBox>(p.okno, "cbPruhyOkruhu").currentIndex(), 1);
+        QCOMPARE(Ovladac<QComboBox>(p.okno, "cbPruhyVjazdu").currentIndex(), 2);
+        QVERIFY(Ovladac<QRadioButton>(p.okno, "rbtVyjazd").isChecked());
+        QCOMPARE(Stlpec(Ovladac<QTableWidget>(p.okno, "sgJV"), 0), QStringList(5));
+        QCOMPARE(Stlpec(Ovladac<QTableWidget>(p.okno, "sgVysledky"), 1), QStringList(10));
+        for (const char* meno : {"edMoto", "edOsob", "edNaklad", "edKlbak", "edPeso"})
+            QCOMPARE(RiadokPola(Pole(p, meno))->text(), QStringLiteral("0"));
+        QCOMPARE(RiadokPola(Pole(p, "edMo"))->text(), QStringLiteral("0,0"));
+        QCOMPARE(RiadokPola(Pole(p, "edGama"))->text(), QStringLiteral("0,00"));
+
+        const Zadanie z = p.okno.AktualneZadanie();
+        QCOMPARE(z.VozidlaMo, PocetVozidiel{});
+        QCOMPARE(z.VozidlaMa, PocetVozidiel{});
+        QCOMPARE(z.VozidlaMe, PocetVozidiel{});
+        QCOMPARE(z.Mo + z.Ma + z.Me + z.B + z.Beta + z.Gama, 0.0);
+        QCOMPARE(z.Peso, 0);
+        const Vysledky& v = p.okno.AktualneVysledky();
+        QVERIFY(v.Kvalita.empty());
+        QCOMPARE(v.Kmax + v.Alfa + v.SV + v.SVk + v.Tc + v.RK + v.L + v.Kzk + v.Kep, 0.0);
+    }
+
+    void novy()
+    {
+        Pracovisko p;
+        Pis(Text(p, "edStavba"), QStringLiteral("Most"));
+        p.dialogy.Potvrdenia << false;
+        p.okno.findChild<QAction*>(QStringLiteral("mnNovy"))->trigger();
+        QCOMPARE(p.dialogy.Texty(), QStringList{"Uložiť zmeny do súboru?"});
+        QCOMPARE(p.okno.windowTitle(), QStringLiteral("T A L V E N I X  1.2 - "));
+        QCOMPARE(Text(p, "edStavba").text(), QString());
+        QVERIFY(!p.okno.Zmena);
+        QVERIFY(!p.okno.MaSubor);
+
+        // Nothing changed since: no prompt.
+        Ovladac<QToolButton>(p.okno, "SpeedButton1").click();
+        QCOMPARE(p.dialogy.Volania.size(), 1);
+    }
+
+    void koniec()
+    {
+        Pracovisko p;
+        p.okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.okno));
+        p.dialogy.Potvrdenia << false;
+        Ovladac<QToolButton>(p.okno, "SpeedButton7").click();
+        QVERIFY(p.okno.isVisible());
+
+        // Closing with no unsaved changes asks nothing more than the exit question.
+        p.dialogy.Potvrdenia << true;
+        p.okno.findChild<QAction*>(QStringLiteral("mnExit"))->trigger();
+        QVERIFY(!p.okno.isVisible());
+        QCOMPARE(p.dialogy.Texty(), (QStringList{"Chcete ukončiť program?", "Chcete ukončiť program?"}));
+    }
+
+    void zatvorenieSoZmenami()
+    {
+        Pracovisko p;
+        p.okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.okno));
+        Napis(Pole(p, "edB"), QStringLiteral("20"));
+        p.dialogy.Potvrdenia << false;
+        QVERIFY(p.okno.close());
+        QCOMPARE(p.dialogy.Texty(), QStringList{"Uložiť zmeny do súboru?"});
+    }
+
+    void chybaVPrikaze_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK goes on") << true;
+        QTest::newRow("Cancel ends the program") << false;
+    }
+    void chybaVPrikaze()
+    {
+        QFETCH(bool, ok);
+        Pracovisko p;
+        p.dialogy.Chyby << ok;
+        bool dokoncene = false;
+        const bool vysledok = p.okno.SpustiPrikaz([&] {
+            throw std::runtime_error("Disk Full");
+            dokoncene = true;
+        });
+        QVERIFY(!vysledok);
+        QVERIFY(!dokoncene);
+        QCOMPARE(p.dialogy.Druhy(), QList<FalosneDialogy::Druh>{FalosneDialogy::Druh::Chyba});
+        QCOMPARE(p.dialogy.Texty().constFirst(),
+                 QStringLiteral("Disk Full.\n\nPress Ok to ignore and risk data corruption.\n"
+                                "Press Cancel to kill the program."));
+        QCOMPARE(p.ukoncene, !ok);
+        QVERIFY(p.okno.SpustiPrikaz([] {}));
+    }
+
+    void skratky()
+    {
+        Pracovisko p;
+        const QList<QPair<const char*, QKeySequence>> skratky{
+            {"mnNovy", QKeySequence(Qt::CTRL | Qt::Key_N)},
+            {"mnOtvor", QKeySequence(Qt::CTRL | Qt::Key_O)},
+            {"mnUloz", QKeySequence(Qt::CTRL | Qt::Key_S)},
+            {"mnUlozAko", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+            {"mnTlac", QKeySequence(Qt::CTRL | Qt::Key_P)},
+            {"mnManual", QKeySequence(Qt::Key_F1)},
+        };
+        for (const auto& [meno, skratka] : skratky) {
+            auto* akcia = p.okno.findChild<QAction*>(QString::fromLatin1(meno));
+            QVERIFY2(akcia, meno);
+            QCOMPARE(akcia->shortcut(), skratka);
+        }
+        QCOMPARE(p.okno.findChild<QAction*>(QStringLiteral("mnProtokol"))->text(),
+                 QStringLiteral("Zobraiť protokol"));
+    }
+};
+
+QTEST_MAIN(TestHlavny)
+#include "test_hlavny.moc"

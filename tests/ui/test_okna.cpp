@@ -1,0 +1,196 @@
+// The help windows, the calendar and the Slovak texts of Qt's own buttons.
+#include "FalosneDialogy.h"
+#include "Hladanie.h"
+#include "KalendarDialog.h"
+#include "ObsluhaChyb.h"
+#include "Pisanie.h"
+#include "Preklady.h"
+#include "TfHlavny.h"
+#include "TfInfo.h"
+#include "TfManual.h"
+#include "Vyrobca.h"
+
+#include <QAbstractButton>
+#include <QCalendarWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+struct Pracovisko {
+    FalosneDialogy dialogy;
+    ObsluhaChyb obsluha{dialogy, [] {}};
+    TfHlavny okno{dialogy, obsluha};
+    TfManual manual;
+    Pracovisko() { okno.PripojManual(&manual); }
+};
+
+QStringList Riadky(const QPlainTextEdit& text)
+{
+    return text.toPlainText().split(QLatin1Char('\n'));
+}
+
+QString ZUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString BezAmpersandu(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+} // namespace
+
+class TestOkna : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { NacitajPreklady(*QCoreApplication::instance()); }
+
+    void tlacidlaPoSlovensky()
+    {
+        QMessageBox box;
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes
+                               | QMessageBox::No);
+        QCOMPARE(BezAmpersandu(box.button(QMessageBox::Ok)->text()), QStringLiteral("OK"));
+        QCOMPARE(BezAmpersandu(box.button(QMessageBox::Cancel)->text()), QStringLiteral("Zrušiť"));
+        QCOMPARE(BezAmpersandu(box.button(QMessageBox::Yes)->text()), QStringLiteral("Áno"));
+        QCOMPARE(BezAmpersandu(box.button(QMessageBox::No)->text()), QStringLiteral("Nie"));
+    }
+
+    void manualJedenAVpredu()
+    {
+        Pracovisko p;
+        QAction* akcia = p.okno.findChild<QAction*>(QStringLiteral("mnManual"));
+        QVERIFY(akcia);
+        QVERIFY(!p.manual.isVisible());
+        akcia->trigger();
+        akcia->trigger();
+        QVERIFY(p.manual.isVisible());
+        int manualy = 0;
+        for (QWidget* okno : QApplication::topLevelWidgets())
+            if (qobject_cast<TfManual*>(okno))
+                ++manualy;
+        QCOMPARE(manualy, 1);
+        QVERIFY(QTest::qWaitForWindowExposed(&p.manual));
+
+        // Closing only hides it; the next command shows the same window.
+        NAJDI(exit, QToolButton, p.manual, "btExit");
+        QCOMPARE(exit->toolTip(), QStringLiteral("Zavrieť manuál"));
+        exit->click();
+        QVERIFY(!p.manual.isVisible());
+        akcia->trigger();
+        QVERIFY(p.manual.isVisible());
+    }
+
+    void manualText()
+    {
+        TfManual manual;
+        QCOMPARE(manual.windowTitle(), QStringLiteral("Popis programu TALVENIX 1.1 - manuál"));
+        NAJDI(text, QPlainTextEdit, manual, "mManual");
+        QVERIFY(text->isReadOnly());
+        QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+        const QStringList r = Riadky(*text);
+        QCOMPARE(r.size(), 51);
+        QCOMPARE(r[0], QStringLiteral("POPIS PROGRAMU * TALVENIX * (návod k obsluhe)"));
+        QCOMPARE(r[1], QString(88, QLatin1Char('-')));
+        QVERIFY(r[3].contains(QStringLiteral("\"Nápoveda -> Užívanie programu - podmienky\"")));
+        QCOMPARE(r.indexOf(QStringLiteral("3.)  KOEFICIENTY beta A gama")), 22);
+        QCOMPARE(r[23], QStringLiteral(" Stanovujú sa na základe počtu pruhov vjazdu a okruhu. Ak sa priamo "
+                                       "nezadajú, pre výpočet sa použijú ich stredné hodnoty pre zadaný "));
+        QCOMPARE(r[32], QStringLiteral("   - trojpruhový      0,5"));
+        QCOMPARE(r[45], QStringLiteral(" Vami vytvorené zadanie a výsledky si môžte uložiť do súboru (*.kr1). "
+                                       "Nezabudnite zadať identifikačné údaje. Maximálna veľkosť pre jeden údaj "));
+        QCOMPARE(r[48], QStringLiteral("7.)  INFO"));
+        QVERIFY(r[49].contains(ZUtf8(kEmailVyrobcu)));
+        QVERIFY(r[49].contains(ZUtf8(kWebVyrobcu)));
+        QCOMPARE(r[50], QString());
+    }
+
+    // The text box grows with the window; the exit button keeps its corner.
+    void manualPriZmeneVelkosti()
+    {
+        TfManual manual;
+        manual.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&manual));
+        manual.resize(1000, 800);
+        QCoreApplication::processEvents();
+        NAJDI(text, QPlainTextEdit, manual, "mManual");
+        NAJDI(exit, QToolButton, manual, "btExit");
+        QCOMPARE(text->geometry(), QRect(-1, 0, 1000, 769));
+        QCOMPARE(exit->geometry(), QRect(920, 773, 73, 25));
+    }
+
+    void podmienky()
+    {
+        Pracovisko p;
+        QPointer<QDialog> zobrazene;
+        QStringList riadky;
+        p.dialogy.PriZobrazeni = [&](QDialog& okno) {
+            zobrazene = &okno;
+            QVERIFY(qobject_cast<TfInfo*>(&okno));
+            QVERIFY(okno.windowFlags() & Qt::WindowStaysOnTopHint);
+            QVERIFY(!(okno.windowFlags() & Qt::WindowCloseButtonHint));
+            QCOMPARE(okno.minimumSize(), QSize(580, 380));
+            QCOMPARE(okno.maximumSize(), QSize(580, 380));
+            QCOMPARE(okno.parentWidget(), &p.okno);
+            auto* text = okno.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+            QVERIFY(text);
+            QVERIFY(text->isReadOnly());
+            riadky = Riadky(*text);
+            auto* exit = okno.findChild<QToolButton*>(QStringLiteral("btExit"));
+            QVERIFY(exit);
+            QCOMPARE(exit->text(), QStringLiteral("  EXIT"));
+            exit->click();
+            QCOMPARE(okno.result(), int(QDialog::Accepted));
+        };
+        p.okno.findChild<QAction*>(QStringLiteral("mnUzivanie"))->trigger();
+
+        QCOMPARE(p.dialogy.Druhy(), QList<FalosneDialogy::Druh>{FalosneDialogy::Druh::ZobrazModalne});
+        QCOMPARE(p.dialogy.Texty(), QStringList{"O programe"});
+        // Made for the command and gone after it: the next one is fresh.
+        QVERIFY(zobrazene.isNull());
+
+        QCOMPARE(riadky.size(), 30);
+        QCOMPARE(riadky[0], QStringLiteral("Verzia programu: TALVENIX 1.2"));
+        QCOMPARE(riadky[1], QStringLiteral("Dátum:  02.2008"));
+        const QString rovnitka(76, QLatin1Char('='));
+        QCOMPARE(riadky[2], rovnitka);
+        QCOMPARE(riadky[3], QString());
+        QCOMPARE(riadky[21], rovnitka);
+        QCOMPARE(riadky[29], rovnitka);
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(riadky[22 + i], ZUtf8(kKontaktVyrobcu[i]));
+        QVERIFY(!riadky.join(QLatin1Char('\n')).contains(QLatin1Char('{')));
+    }
+
+    void kalendarDialog()
+    {
+        KalendarDialog dlg(QDate(2007, 4, 7));
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("Vyber dátum"));
+        NAJDI(kalendar, QCalendarWidget, dlg, "kalendar");
+        QCOMPARE(kalendar->selectedDate(), QDate(2007, 4, 7));
+        QCOMPARE(kalendar->firstDayOfWeek(), Qt::Monday);
+        QCOMPARE(kalendar->verticalHeaderFormat(), QCalendarWidget::ISOWeekNumbers);
+        QVERIFY(kalendar->isNavigationBarVisible());
+        QVERIFY(kalendar->horizontalHeaderFormat() != QCalendarWidget::NoHorizontalHeader);
+        NAJDI(vlozit, QPushButton, dlg, "btVlozit");
+        NAJDI(zrusit, QPushButton, dlg, "btZrusit");
+        QCOMPARE(vlozit->text(), QStringLiteral("Vložiť"));
+        QCOMPARE(zrusit->text(), QStringLiteral("Zrušiť"));
+
+        kalendar->setSelectedDate(QDate(2008, 2, 1));
+        vlozit->click();
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QCOMPARE(dlg.Datum(), QDate(2008, 2, 1));
+    }
+};
+
+QTEST_MAIN(TestOkna)
+#include "test_okna.moc"

@@ -1,0 +1,93 @@
+// The small rules behind the windows: which characters a text may hold, the
+// file filters handed to Qt, the general error message.
+#include "ObsluhaChyb.h"
+#include "QtDialogy.h"
+#include "TextovyValidator.h"
+#include "ZnakyCp1250.h"
+
+#include <QTest>
+
+class TestPravidla : public QObject {
+    Q_OBJECT
+
+private slots:
+    void znakyCp1250_data()
+    {
+        QTest::addColumn<uint>("znak");
+        QTest::addColumn<bool>("vCp1250");
+        QTest::newRow("ASCII") << uint('a') << true;
+        QTest::newRow("z with caron") << uint(0x017E) << true;
+        QTest::newRow("r with acute") << uint(0x0155) << true;
+        QTest::newRow("l with caron") << uint(0x013E) << true;
+        QTest::newRow("o with double acute") << uint(0x0150) << true;
+        QTest::newRow("euro sign") << uint(0x20AC) << true;
+        QTest::newRow("low double quote") << uint(0x201E) << true;
+        QTest::newRow("no-break space") << uint(0x00A0) << true;
+        QTest::newRow("o with stroke, Latin-1 only") << uint(0x00F8) << false;
+        QTest::newRow("e with grave, Latin-1 only") << uint(0x00E8) << false;
+        QTest::newRow("control 0x81, unused byte") << uint(0x0081) << false;
+        QTest::newRow("smiley") << uint(0x263A) << false;
+        QTest::newRow("beyond the BMP") << uint(0x1F600) << false;
+    }
+    void znakyCp1250()
+    {
+        QFETCH(uint, znak);
+        QFETCH(bool, vCp1250);
+        QCOMPARE(ZnakVCp1250(char32_t(znak)), vCp1250);
+    }
+
+    // Pasted text loses what its file line could not hold; the cursor follows.
+    void validatorTextu()
+    {
+        TextovyValidator validator;
+        QString text = QStringLiteral("Ža\tb☺c\n\U0001F600ď");
+        int pozicia = int(text.size());
+        QCOMPARE(validator.validate(text, pozicia), QValidator::Acceptable);
+        QCOMPARE(text, QStringLiteral("Žabcď"));
+        QCOMPARE(pozicia, 5);
+
+        QString stred = QStringLiteral("a☺b");
+        int zaZnakom = 2;
+        validator.validate(stred, zaZnakom);
+        QCOMPARE(stred, QStringLiteral("ab"));
+        QCOMPARE(zaZnakom, 1);
+    }
+
+    void filtre_data()
+    {
+        QTest::addColumn<QString>("lcl");
+        QTest::addColumn<QString>("qt");
+        QTest::newRow("assessment files") << "Súbory posúdenia vjazdu (*.kr1)|*.kr1"
+                                          << "Súbory posúdenia vjazdu (*.kr1)";
+        QTest::newRow("PDF") << "PDF súbory (*.pdf)|*.pdf" << "PDF súbory (*.pdf)";
+        QTest::newRow("patterns not in the description") << "Texty|*.txt;*.log"
+                                                        << "Texty (*.txt *.log)";
+        QTest::newRow("two filters") << "A (*.a)|*.a|Všetky súbory|*"
+                                     << "A (*.a);;Všetky súbory (*)";
+    }
+    void filtre()
+    {
+        QFETCH(QString, lcl);
+        QFETCH(QString, qt);
+        QCOMPARE(FilterPreQt(lcl), qt);
+    }
+
+    void textChyby_data()
+    {
+        QTest::addColumn<QString>("sprava");
+        QTest::addColumn<QString>("zaciatok");
+        QTest::newRow("a full stop is added") << "File not found" << "File not found.";
+        QTest::newRow("one full stop only") << "Disk Full." << "Disk Full.";
+        QTest::newRow("Slovak message") << "Súbor sa nedá zapísať" << "Súbor sa nedá zapísať.";
+    }
+    void textChyby()
+    {
+        QFETCH(QString, sprava);
+        QFETCH(QString, zaciatok);
+        QCOMPARE(ObsluhaChyb::TextChyby(sprava),
+                 zaciatok + "\n\nPress Ok to ignore and risk data corruption.\nPress Cancel to kill the program.");
+    }
+};
+
+QTEST_MAIN(TestPravidla)
+#include "test_pravidla.moc"
