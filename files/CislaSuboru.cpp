@@ -21,6 +21,20 @@ bool JeCifra(char c)
     return c >= '0' && c <= '9';
 }
 
+// A power of ten read from the file. Below a power of ten the written digits
+// are ten times finer than above it, so the double nearest to it may lie below
+// and be written as 9.999999999999999 of the next lower power (1E-11, 1E23):
+// a file opened and saved unchanged would change. The neighbour above, no
+// further from the value than the file's 16 digits tell, is written as the
+// power of ten again.
+double MocninaDesiatich(double kladna)
+{
+    if (kladna == 0 || ZapisReal(kladna)[1] != '9')
+        return kladna;
+    const double vyssia = std::nextafter(kladna, std::numeric_limits<double>::infinity());
+    return ZapisReal(vyssia).compare(1, 17, "1.000000000000000") == 0 ? vyssia : kladna;
+}
+
 // First 17 significant digits of |hodnota| exactly as its decimal expansion
 // holds them, and the decimal exponent of the first one. to_chars rounds at the
 // precision asked for, so the digits are asked for with room to spare; only when
@@ -124,12 +138,17 @@ std::optional<double> CitajReal(std::string_view text)
     std::size_t pocetCifier = 0;
     std::size_t celeCifry = 0;          // digits before the full stop
     std::size_t prvaNenulova = std::string_view::npos; // among all mantissa digits
+    bool dalsiaNenulova = false; // a nonzero digit after the first one
     bool bodka = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (JeCifra(c)) {
-            if (c != '0' && prvaNenulova == std::string_view::npos)
-                prvaNenulova = pocetCifier;
+            if (c != '0') {
+                if (prvaNenulova == std::string_view::npos)
+                    prvaNenulova = pocetCifier;
+                else
+                    dalsiaNenulova = true;
+            }
             ++pocetCifier;
             if (!bodka)
                 ++celeCifry;
@@ -169,8 +188,11 @@ std::optional<double> CitajReal(std::string_view text)
     double hodnota = 0;
     const auto [koniec, ec] =
         std::from_chars(text.data() + zaciatok, text.data() + text.size(), hodnota);
-    if (ec == std::errc() && koniec == text.data() + text.size())
+    if (ec == std::errc() && koniec == text.data() + text.size()) {
+        if (!dalsiaNenulova)
+            hodnota = MocninaDesiatich(hodnota);
         return zaporne ? -hodnota : hodnota;
+    }
     if (ec != std::errc::result_out_of_range)
         return std::nullopt;
     // Out of range: a value of 1 or more overflowed, a smaller one underflowed.

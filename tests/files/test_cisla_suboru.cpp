@@ -74,6 +74,23 @@ TEST(ZapisReal, NajvacsieHodnotySaDajuPrecitat)
     }
 }
 
+// A file opened and saved again unchanged keeps its bytes: every written real
+// reads back as a double that is written the same. Powers of ten, where the
+// written digits get ten times finer below the value, are where it can fail.
+TEST(ZapisReal, ZapisCitanieZapisPriMocninachDesiatich)
+{
+    for (int k = -323; k <= 308; ++k) {
+        const double mocnina = std::pow(10.0, k);
+        for (double x : {mocnina, std::nextafter(mocnina, 0.0), std::nextafter(mocnina, HUGE_VAL),
+                         -mocnina}) {
+            const std::string text = ZapisReal(x);
+            const auto spat = CitajReal(std::string_view(text).substr(text[0] == ' ' ? 1 : 0));
+            ASSERT_TRUE(spat) << text;
+            EXPECT_EQ(ZapisReal(*spat), text) << x;
+        }
+    }
+}
+
 TEST(ZapisCele, Desiatkovo)
 {
     EXPECT_EQ(ZapisCele(0), "0");
@@ -118,6 +135,15 @@ INSTANTIATE_TEST_SUITE_P(Pripady, CitajRealTest, ::testing::Values(
     CitajRealPripad{"-0", -0.0},
     CitajRealPripad{"0e999999999999999999", 0.0},
     CitajRealPripad{"4.940656458412465E-324", std::numeric_limits<double>::denorm_min()},
+    // The double nearest to these powers of ten lies below them and would be
+    // written as 9.999999999999999 of the lower power: the one above is taken.
+    CitajRealPripad{"1.000000000000000E-011", std::nextafter(1e-11, 1.0)},
+    CitajRealPripad{"1E23", std::nextafter(1e23, 1e24)},
+    CitajRealPripad{"-1.0E+23", -std::nextafter(1e23, 1e24)},
+    CitajRealPripad{"0.00000000001000", std::nextafter(1e-11, 1.0)},
+    CitajRealPripad{"1E-7", 1e-7},          // nearest double already written as 1E-7
+    CitajRealPripad{"1E22", 1e22},          // exact
+    CitajRealPripad{"1E-323", 1e-323},      // subnormal: the nearest double stays
     // Too small for a double: reads as a zero of the same sign.
     CitajRealPripad{"1E-400", 0.0},
     CitajRealPripad{"-1E-400", -0.0},

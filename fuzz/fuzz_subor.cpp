@@ -1,0 +1,104 @@
+// Arbitrary bytes as a ".kr1" file. Every input must end in a whole assessment,
+// a refused header or the "Invalid input" error, and an accepted assessment
+// written again must read back as the same assessment.
+#include "ChybaSuboru.h"
+#include "CislaSuboru.h"
+#include "ObsahSuboru.h"
+#include "SpravySuboru.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+[[noreturn]] void Zlyhanie(const char* co)
+{
+    std::fprintf(stderr, "fuzz_subor: %s\n", co);
+    std::abort();
+}
+
+// The file keeps 16 significant digits: the real read back must give the same
+// text and lie within one unit of the 16th digit (two, to spare the rounding
+// of pow) of the value first read.
+void OverReal(double prvy, double druhy)
+{
+    if (!std::isfinite(prvy) || !std::isfinite(druhy))
+        Zlyhanie("a real that is not finite");
+    if (ZapisReal(prvy) != ZapisReal(druhy))
+        Zlyhanie("a real reads back with another text");
+    if (prvy != druhy) {
+        const double jednotka = std::pow(10.0, std::floor(std::log10(std::fabs(prvy))) - 15);
+        if (std::fabs(prvy - druhy) > 2 * jednotka)
+            Zlyhanie("a real reads back too far from its value");
+    }
+}
+
+void OverRovnake(const Posudenie& a, const Posudenie& b)
+{
+    const Zadanie& za = a.zadanie;
+    const Zadanie& zb = b.zadanie;
+    if (za.Stavba != zb.Stavba || za.Vjazd != zb.Vjazd || za.Rok != zb.Rok ||
+        za.Datum != zb.Datum || za.Autor != zb.Autor || a.vysledky.Kvalita != b.vysledky.Kvalita)
+        Zlyhanie("a text reads back changed");
+    if (za.VozidlaMo != zb.VozidlaMo || za.VozidlaMa != zb.VozidlaMa ||
+        za.VozidlaMe != zb.VozidlaMe || za.Peso != zb.Peso || za.PruhyOkruhu != zb.PruhyOkruhu ||
+        za.PruhyVjazdu != zb.PruhyVjazdu)
+        Zlyhanie("an integer reads back changed");
+    if (za.PruhyOkruhu < 0 || za.PruhyOkruhu > 3 || za.PruhyVjazdu < 0 || za.PruhyVjazdu > 3)
+        Zlyhanie("a lane count outside 0..3");
+    OverReal(za.Mo, zb.Mo);
+    OverReal(za.Ma, zb.Ma);
+    OverReal(za.Me, zb.Me);
+    OverReal(za.B, zb.B);
+    OverReal(za.Beta, zb.Beta);
+    OverReal(za.Gama, zb.Gama);
+    const Vysledky& va = a.vysledky;
+    const Vysledky& vb = b.vysledky;
+    for (auto [x, y] : {std::pair{va.Alfa, vb.Alfa}, std::pair{va.Kmax, vb.Kmax},
+                        std::pair{va.SV, vb.SV}, std::pair{va.SVk, vb.SVk},
+                        std::pair{va.RK, vb.RK}, std::pair{va.L, vb.L}, std::pair{va.Tc, vb.Tc},
+                        std::pair{va.Kzk, vb.Kzk}, std::pair{va.Kep, vb.Kep}})
+        OverReal(x, y);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view obsah(reinterpret_cast<const char*>(data), size);
+    // The lane lists before the read, varied with the input.
+    const int okruh = 1 + static_cast<int>(size % 3);
+    const int vjazd = 3 - static_cast<int>(size % 3);
+
+    VysledokNacitania vysledok;
+    try {
+        vysledok = NacitajObsah(obsah, okruh, vjazd);
+    } catch (const ChybaSuboru& e) {
+        if (std::string_view(e.what()) != kSpravaNeplatneCislo)
+            Zlyhanie("ChybaSuboru with another text");
+        return 0;
+    }
+
+    if (const auto* sprava = std::get_if<Sprava>(&vysledok)) {
+        const bool poskodeny =
+            sprava->Druh == DruhSpravy::Varovanie && sprava->Text == kSpravaPoskodenySubor;
+        const bool novsi =
+            sprava->Druh == DruhSpravy::Informacia && sprava->Text == SpravaNovsiaVerzia();
+        if (!poskodeny && !novsi)
+            Zlyhanie("a refusal with an unknown message");
+        return 0;
+    }
+
+    const Posudenie& prvy = std::get<Posudenie>(vysledok);
+    const std::string zapis = ZapisObsah(prvy.zadanie, prvy.vysledky);
+    // Any exception here escapes and libFuzzer reports it.
+    const Posudenie druhy = std::get<Posudenie>(NacitajObsah(zapis, okruh, vjazd));
+    OverRovnake(prvy, druhy);
+    if (ZapisObsah(druhy.zadanie, druhy.vysledky) != zapis)
+        Zlyhanie("writing the read file again gives other bytes");
+    return 0;
+}
