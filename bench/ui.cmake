@@ -1,0 +1,20 @@
+# Start-up time of the program against a bare Qt window: bench_start runs
+# them in turn and compares the time from process start to the first paint
+# of the main window. A bare window with one line of text shows what the
+# font database alone costs. Run build/bench/bench_start.
+add_executable(bench_start_program bench_start_program.cpp)
+target_link_libraries(bench_start_program PRIVATE talvenix_start talvenix_warnings)
+
+add_executable(bench_start_prazdny bench_start_prazdny.cpp)
+target_link_libraries(bench_start_prazdny PRIVATE Qt6::Widgets talvenix_warnings)
+
+add_executable(bench_start_text bench_start_text.cpp)
+target_link_libraries(bench_start_text PRIVATE Qt6::Widgets talvenix_warnings)
+
+add_executable(bench_start bench_start.cpp)
+target_link_libraries(bench_start PRIVATE talvenix_warnings)
+target_compile_definitions(bench_start PRIVATE
+    MERANY_PROGRAM="$<TARGET_FILE:bench_start_program>"
+    PRAZDNY_PROGRAM="$<TARGET_FILE:bench_start_prazdny>"
+    TEXTOVY_PROGRAM="$<TARGET_FILE:bench_start_text>")
+add_dependencies(bench_start bench_start_program bench_start_prazdny bench_start_text)
