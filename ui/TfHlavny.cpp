@@ -10,16 +10,14 @@
 #include "TfInfo.h"
 #include "Vypocet.h"
 #include "Vyrobca.h"
+#include "ZuzeniePisma.h"
 #include "ui_TfHlavny.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QScreen>
-
-#include <algorithm>
 
 namespace {
 
@@ -39,24 +37,6 @@ void NastavPruhy(QComboBox& zoznam, int pruhy)
         zoznam.setCurrentIndex(pruhy - 1);
     else if (pruhy == 0)
         zoznam.setCurrentIndex(-1);
-}
-
-// The layout was drawn for narrower fonts than a Linux desktop offers: a
-// caption wider than the room before its field is narrowed a little instead
-// of being cut off.
-void ZuzPopisky(QWidget& okno)
-{
-    okno.ensurePolished();
-    for (QLabel* popisok : okno.findChildren<QLabel*>()) {
-        if (popisok->text().isEmpty())
-            continue;
-        const int potrebne = popisok->fontMetrics().horizontalAdvance(popisok->text());
-        if (potrebne <= popisok->width())
-            continue;
-        QFont pismo = popisok->font();
-        pismo.setStretch(std::max(80, 100 * popisok->width() / potrebne));
-        popisok->setFont(pismo);
-    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "TfInfo.h"
 
 #include "Texty.h"
+#include "ZuzeniePisma.h"
 #include "ui_TfInfo.h"
 
 #include <QScreen>
@@ -15,6 +16,7 @@ TfInfo::TfInfo(QWidget* parent)
                    | Qt::WindowStaysOnTopHint);
     setFixedSize(580, 380);
     ui->Memo1->setPlainText(NacitajText(QStringLiteral(":/texty/podmienky.txt")));
+    ZuzRiadkyTextu(*ui->Memo1);
     ui->Memo1->setFocus();
     connect(ui->btExit, &QToolButton::clicked, this, &TfInfo::btExitClick);
 }

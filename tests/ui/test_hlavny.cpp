@@ -192,6 +192,37 @@ private slots:
         QCOMPARE(Pole(p, "edMoto").accessibleName(), QStringLiteral("Jednostopové vozidlo"));
     }
 
+    void poradieKlavesomTab()
+    {
+        Pracovisko p;
+        const QStringList poradie{
+            "sgJV", "rbtOkruh", "rbtVyjazd", "rbtVjazd", "edMoto", "edOsob", "edNaklad", "edKlbak",
+            "sgVysledky", "cbPruhyOkruhu", "edBeta", "cbPruhyVjazdu", "edGama", "edStavba", "edVjazd",
+            "edDatum", "edAutor", "edRok", "edMo", "edMa", "edMe", "edB", "edPeso"};
+        QStringList najdene;
+        QWidget* w = &Ovladac<QWidget>(p.okno, "sgJV");
+        for (int krok = 0; krok < 500 && najdene.size() < poradie.size(); ++krok, w = w->nextInFocusChain())
+            if (poradie.contains(w->objectName()) && !najdene.contains(w->objectName()))
+                najdene << w->objectName();
+        QCOMPARE(najdene, poradie);
+        // The toolbar and picture buttons take no focus, as the window's flat buttons never did.
+        QCOMPARE(Ovladac<QToolButton>(p.okno, "btVypocet").focusPolicy(), Qt::NoFocus);
+    }
+
+    void napovedy()
+    {
+        Pracovisko p;
+        QCOMPARE(Pole(p, "edBeta").toolTip(),
+                 QStringLiteral("jednopruhový  0,9 - 1,0\ndvojpruhový    0,6 - 0,8\ntrojpruhový      0,5 - 0,6"));
+        QCOMPARE(Ovladac<QToolButton>(p.okno, "SpeedButton1").toolTip(),
+                 QStringLiteral("Nové posúdenia \nvjazdu križovatky"));
+        QCOMPARE(Ovladac<QToolButton>(p.okno, "btVypocet").text(), QStringLiteral(" Výpočet kapacity"));
+        QCOMPARE(Ovladac<QToolButton>(p.okno, "btPocetJV").accessibleName(),
+                 QStringLiteral("Výpočet jednotkových vozidiel"));
+        QCOMPARE(Ovladac<QComboBox>(p.okno, "cbPruhyVjazdu").toolTip(),
+                 QStringLiteral("Počet jezdných pruhov na vjazde do križovatky"));
+    }
+
     void zmena_data()
     {
         QTest::addColumn<Akcia>("akcia");
