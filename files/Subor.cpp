@@ -53,7 +53,8 @@ std::error_code Posledna()
 // rename stays on one file system. Removed again unless it took the target's place.
 class DocasnySubor {
 public:
-    explicit DocasnySubor(const fs::path& ciel)
+    // `cesta` is the path the user chose, named in the error message.
+    DocasnySubor(const fs::path& ciel, const fs::path& cesta)
     {
         std::random_device nahoda;
         const fs::path priecinok = ciel.parent_path();
@@ -67,7 +68,7 @@ public:
                 break;
         }
         if (!subor_)
-            ChybaZapisu(ciel, Posledna());
+            ChybaZapisu(cesta, Posledna());
     }
     DocasnySubor(const DocasnySubor&) = delete;
     DocasnySubor& operator=(const DocasnySubor&) = delete;
@@ -133,7 +134,7 @@ void ZapisSubor(const fs::path& cesta, const Zadanie& zadanie, const Vysledky& v
             ciel = std::move(cielLinky);
     }
 
-    DocasnySubor docasny(ciel);
+    DocasnySubor docasny(ciel, cesta);
     if (const auto chyba = docasny.Zapis(obsah))
         ChybaZapisu(cesta, chyba);
     // The file keeps the access rights it had.
