@@ -136,9 +136,9 @@ std::optional<double> CitajReal(std::string_view text)
 
     // Mantissa: digits with at most one full stop, at least one digit.
     std::size_t pocetCifier = 0;
-    std::size_t celeCifry = 0;          // digits before the full stop
+    std::size_t celeCifry = 0;                         // digits before the full stop
     std::size_t prvaNenulova = std::string_view::npos; // among all mantissa digits
-    bool dalsiaNenulova = false; // a nonzero digit after the first one
+    bool dalsiaNenulova = false;                       // a nonzero digit after the first one
     bool bodka = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
@@ -196,8 +196,8 @@ std::optional<double> CitajReal(std::string_view text)
     if (ec != std::errc::result_out_of_range)
         return std::nullopt;
     // Out of range: a value of 1 or more overflowed, a smaller one underflowed.
-    const long long mocnina = static_cast<long long>(celeCifry) - 1 -
-                              static_cast<long long>(prvaNenulova) + exponent;
+    const long long mocnina =
+        static_cast<long long>(celeCifry) - 1 - static_cast<long long>(prvaNenulova) + exponent;
     if (mocnina >= 0)
         return std::nullopt;
     return zaporne ? -0.0 : 0.0;

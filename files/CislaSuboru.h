@@ -21,7 +21,9 @@ std::string ZapisCele(std::int32_t hodnota);
 // A real: optional sign, digits with an optional full stop, optional exponent
 // ("5", "5.0", "5E0", "-2.5e-3"). Empty when the text is no such number or its
 // value lies beyond the largest double; a value too small for a double reads
-// as 0.
+// as 0. Otherwise the nearest double, except that a power of ten reads as the
+// double that ZapisReal writes as that power again, so that a file saved
+// unchanged keeps its bytes.
 std::optional<double> CitajReal(std::string_view text);
 
 // A 32-bit integer: optional sign and decimal digits only.

@@ -182,7 +182,8 @@ std::optional<Sprava> OverHlavicku(std::string_view riadok)
     // ("1.1" is 11); the major place may also hold a blank or a sign.
     const char hlavna = riadok[10];
     const char vedlajsia = riadok[12];
-    if (!JeCifra(vedlajsia) || !(JeCifra(hlavna) || hlavna == ' ' || hlavna == '+' || hlavna == '-'))
+    if (!JeCifra(vedlajsia) ||
+        !(JeCifra(hlavna) || hlavna == ' ' || hlavna == '+' || hlavna == '-'))
         return poskodeny;
     int verzia = vedlajsia - '0';
     if (JeCifra(hlavna))

@@ -2,6 +2,7 @@
 // read back from them, with no file and no window involved.
 #pragma once
 
+#include "ChybaSuboru.h"
 #include "Vypocet.h"
 #include "Zadanie.h"
 

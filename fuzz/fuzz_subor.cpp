@@ -58,10 +58,10 @@ void OverRovnake(const Posudenie& a, const Posudenie& b)
     OverReal(za.Gama, zb.Gama);
     const Vysledky& va = a.vysledky;
     const Vysledky& vb = b.vysledky;
-    for (auto [x, y] : {std::pair{va.Alfa, vb.Alfa}, std::pair{va.Kmax, vb.Kmax},
-                        std::pair{va.SV, vb.SV}, std::pair{va.SVk, vb.SVk},
-                        std::pair{va.RK, vb.RK}, std::pair{va.L, vb.L}, std::pair{va.Tc, vb.Tc},
-                        std::pair{va.Kzk, vb.Kzk}, std::pair{va.Kep, vb.Kep}})
+    for (auto [x, y] :
+         {std::pair{va.Alfa, vb.Alfa}, std::pair{va.Kmax, vb.Kmax}, std::pair{va.SV, vb.SV},
+          std::pair{va.SVk, vb.SVk}, std::pair{va.RK, vb.RK}, std::pair{va.L, vb.L},
+          std::pair{va.Tc, vb.Tc}, std::pair{va.Kzk, vb.Kzk}, std::pair{va.Kep, vb.Kep}})
         OverReal(x, y);
 }
 

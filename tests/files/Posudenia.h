@@ -117,15 +117,18 @@ public:
 private:
     std::string Text()
     {
+        // clang-format off
         static const char* const kZnaky[] = {
             "a", "Z", "0", " ", "\t", ".", "-", "*", "\"", "\\", "á", "ä", "č", "ď", "é", "í",
             "ĺ", "ľ", "ň", "ó", "ô", "ŕ", "š", "ť", "ú", "ý", "ž", "Á", "Č", "Ď", "Ľ", "Š",
             "Ť", "Ž", "Ô", "€", "–", "„", "“", "§", "°", "×", "\u00A0", "\u0081", "\u0083",
             "\u0088", "\u0090", "\u0098", "\x01", "\x1F", "\x7F"};
+        // clang-format on
         const int dlzka = std::uniform_int_distribution<int>(0, 70)(rng_);
         std::string out;
         for (int i = 0; i < dlzka; ++i)
-            out += kZnaky[std::uniform_int_distribution<std::size_t>(0, std::size(kZnaky) - 1)(rng_)];
+            out +=
+                kZnaky[std::uniform_int_distribution<std::size_t>(0, std::size(kZnaky) - 1)(rng_)];
         return out;
     }
 

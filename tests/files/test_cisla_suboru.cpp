@@ -81,8 +81,8 @@ TEST(ZapisReal, ZapisCitanieZapisPriMocninachDesiatich)
 {
     for (int k = -323; k <= 308; ++k) {
         const double mocnina = std::pow(10.0, k);
-        for (double x : {mocnina, std::nextafter(mocnina, 0.0), std::nextafter(mocnina, HUGE_VAL),
-                         -mocnina}) {
+        for (double x :
+             {mocnina, std::nextafter(mocnina, 0.0), std::nextafter(mocnina, HUGE_VAL), -mocnina}) {
             const std::string text = ZapisReal(x);
             const auto spat = CitajReal(std::string_view(text).substr(text[0] == ' ' ? 1 : 0));
             ASSERT_TRUE(spat) << text;

@@ -65,6 +65,7 @@ TEST(Cp1250, NeplatneUtf8NespadneADaOtazniky)
         std::string utf8;
         std::string cp1250;
     };
+    // clang-format off
     const Pripad pripady[] = {
         {"\x80", "?"},                   // continuation byte alone
         {"a\xFF" "b", "a?b"},            // never a UTF-8 byte
@@ -77,14 +78,15 @@ TEST(Cp1250, NeplatneUtf8NespadneADaOtazniky)
         {"\xF4\x90\x80\x80", "????"},    // beyond U+10FFFF
         {"\xF0\x9F\x98\x80", "?"},       // valid, but no such character in the page
     };
+    // clang-format on
     for (const auto& p : pripady)
         EXPECT_EQ(Utf8NaCp1250(p.utf8), p.cp1250) << ::testing::PrintToString(p.utf8);
 }
 
 TEST(Cp1250, CoStrankaUdrzi)
 {
-    for (char32_t z : {U'a', U'~', U'\t', U'á', U'Ľ', U'ž', U'€', U'–', U'˙', U'\u00A0', U'\u0081',
-                       U'\u0098'})
+    for (char32_t z :
+         {U'a', U'~', U'\t', U'á', U'Ľ', U'ž', U'€', U'–', U'˙', U'\u00A0', U'\u0081', U'\u0098'})
         EXPECT_TRUE(JeVCp1250(z)) << static_cast<unsigned>(z);
     for (char32_t z : {U'\u0080', U'\u0082', U'\u0099', U'ø', U'Œ', U'中', U'😀', U'\uFFFD'})
         EXPECT_FALSE(JeVCp1250(z)) << static_cast<unsigned>(z);

@@ -111,9 +111,11 @@ TEST(ZapisObsah, TextyVKodovejStranke)
     z.Rok = "riadok\r\nďalší\rnový\n";
     const std::string obsah = ZapisObsah(z, {});
     // A line break inside a text would shift every value below it.
-    const std::string texty = "\x8D" "a\x9Ek\xE1 kri\x9Eovatka ?\r\n"
+    const std::string texty = "\x8D"
+                              "a\x9Ek\xE1 kri\x9Eovatka ?\r\n"
                               "zl\xE9 ? UTF-8\r\n"
-                              "riadok  \xEF" "al\x9A\xED nov\xFD \r\n";
+                              "riadok  \xEF"
+                              "al\x9A\xED nov\xFD \r\n";
     EXPECT_EQ(obsah.substr(kHlavickaSuboru.size() + 2, texty.size()), texty);
     std::size_t riadky = 0;
     for (std::size_t i = obsah.find("\r\n"); i != std::string::npos; i = obsah.find("\r\n", i + 2))
