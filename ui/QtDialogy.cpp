@@ -18,15 +18,6 @@ QString TitulokProgramu()
     return QString::fromUtf8(kNazovProgramu.data(), static_cast<qsizetype>(kNazovProgramu.size()));
 }
 
-QMessageBox::StandardButton Sprava(QWidget* rodic, QMessageBox::Icon ikona, const QString& text,
-                                   QMessageBox::StandardButtons tlacidla,
-                                   QMessageBox::StandardButton predvolene)
-{
-    QMessageBox box(ikona, TitulokProgramu(), text, tlacidla, rodic);
-    box.setDefaultButton(predvolene);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
-}
-
 // The dialog opens where the last chosen file was, with its name filled in.
 void NastavPoslednySubor(QFileDialog& dlg, const QString& posledny)
 {
@@ -69,27 +60,67 @@ QWidget* QtDialogy::Rodic() const
     return rodic_ ? rodic_.data() : QApplication::activeWindow();
 }
 
+std::unique_ptr<QMessageBox> PripravSpravu(TypSpravy typ, const QString& text, QWidget* rodic)
+{
+    QMessageBox::Icon ikona = QMessageBox::Warning;
+    QMessageBox::StandardButtons tlacidla = QMessageBox::Ok;
+    QMessageBox::StandardButton predvolene = QMessageBox::Ok;
+    // The answer of the Escape key and of the box's close button.
+    QMessageBox::StandardButton escape = QMessageBox::Ok;
+    switch (typ) {
+    case TypSpravy::Varovanie:
+        break;
+    case TypSpravy::Informacia:
+        ikona = QMessageBox::Information;
+        break;
+    case TypSpravy::Potvrdenie:
+        ikona = QMessageBox::Question;
+        tlacidla = QMessageBox::Ok | QMessageBox::Cancel;
+        escape = QMessageBox::Cancel;
+        break;
+    case TypSpravy::OtazkaUlozit:
+        ikona = QMessageBox::Question;
+        tlacidla = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        predvolene = QMessageBox::Yes;
+        escape = QMessageBox::Cancel;
+        break;
+    case TypSpravy::Chyba:
+        // Only the Cancel button itself ends the program: Escape or the close
+        // button of the box must not throw the user's work away.
+        ikona = QMessageBox::Critical;
+        tlacidla = QMessageBox::Ok | QMessageBox::Cancel;
+        break;
+    }
+    auto box = std::make_unique<QMessageBox>(ikona, TitulokProgramu(), text, tlacidla, rodic);
+    box->setDefaultButton(predvolene);
+    box->setEscapeButton(escape);
+    return box;
+}
+
+QMessageBox::StandardButton QtDialogy::Ukaz(TypSpravy typ, const QString& text)
+{
+    const auto box = PripravSpravu(typ, text, Rodic());
+    return static_cast<QMessageBox::StandardButton>(box->exec());
+}
+
 void QtDialogy::Varovanie(const QString& text)
 {
-    Sprava(Rodic(), QMessageBox::Warning, text, QMessageBox::Ok, QMessageBox::Ok);
+    Ukaz(TypSpravy::Varovanie, text);
 }
 
 void QtDialogy::Informacia(const QString& text)
 {
-    Sprava(Rodic(), QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::Ok);
+    Ukaz(TypSpravy::Informacia, text);
 }
 
 bool QtDialogy::Potvrdenie(const QString& text)
 {
-    return Sprava(Rodic(), QMessageBox::Question, text, QMessageBox::Ok | QMessageBox::Cancel,
-                  QMessageBox::Ok)
-        == QMessageBox::Ok;
+    return Ukaz(TypSpravy::Potvrdenie, text) == QMessageBox::Ok;
 }
 
 Dialogy::Odpoved QtDialogy::OtazkaUlozit(const QString& text)
 {
-    switch (Sprava(Rodic(), QMessageBox::Question, text,
-                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
+    switch (Ukaz(TypSpravy::OtazkaUlozit, text)) {
     case QMessageBox::Yes:
         return Odpoved::Ano;
     case QMessageBox::No:
@@ -101,9 +132,7 @@ Dialogy::Odpoved QtDialogy::OtazkaUlozit(const QString& text)
 
 bool QtDialogy::Chyba(const QString& text)
 {
-    return Sprava(Rodic(), QMessageBox::Critical, text, QMessageBox::Ok | QMessageBox::Cancel,
-                  QMessageBox::Ok)
-        == QMessageBox::Ok;
+    return Ukaz(TypSpravy::Chyba, text) != QMessageBox::Cancel;
 }
 
 QString QtDialogy::SuborOtvorit(const QString& titulok, const QString& filter,

@@ -4,11 +4,20 @@
 
 #include "Dialogy.h"
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 // "Description (*.x)|*.x|Other|*.y;*.z" becomes Qt's "Description (*.x);;Other (*.y *.z)".
 QString FilterPreQt(const QString& filter);
+
+enum class TypSpravy { Varovanie, Informacia, Potvrdenie, OtazkaUlozit, Chyba };
+
+// The message box of a kind, titled with the application title, with the
+// kind's icon and buttons, ready to be shown.
+std::unique_ptr<QMessageBox> PripravSpravu(TypSpravy typ, const QString& text, QWidget* rodic);
 
 class QtDialogy final : public Dialogy {
 public:
@@ -30,6 +39,7 @@ public:
 
 private:
     QWidget* Rodic() const;
+    QMessageBox::StandardButton Ukaz(TypSpravy typ, const QString& text);
 
     QPointer<QWidget> rodic_;
 };

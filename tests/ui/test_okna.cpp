@@ -5,6 +5,7 @@
 #include "ObsluhaChyb.h"
 #include "Pisanie.h"
 #include "Preklady.h"
+#include "QtDialogy.h"
 #include "TfHlavny.h"
 #include "TfInfo.h"
 #include "TfManual.h"
@@ -46,6 +47,8 @@ QString BezAmpersandu(QString text)
 
 } // namespace
 
+Q_DECLARE_METATYPE(TypSpravy)
+
 class TestOkna : public QObject {
     Q_OBJECT
 
@@ -61,6 +64,45 @@ private slots:
         QCOMPARE(BezAmpersandu(box.button(QMessageBox::Cancel)->text()), QStringLiteral("Zrušiť"));
         QCOMPARE(BezAmpersandu(box.button(QMessageBox::Yes)->text()), QStringLiteral("Áno"));
         QCOMPARE(BezAmpersandu(box.button(QMessageBox::No)->text()), QStringLiteral("Nie"));
+    }
+
+    void spravy_data()
+    {
+        QTest::addColumn<TypSpravy>("typ");
+        QTest::addColumn<int>("ikona");
+        QTest::addColumn<QStringList>("tlacidla");
+        QTest::addColumn<QString>("escape");
+
+        QTest::newRow("warning") << TypSpravy::Varovanie << int(QMessageBox::Warning)
+                                 << QStringList{"OK"} << "OK";
+        QTest::newRow("information") << TypSpravy::Informacia << int(QMessageBox::Information)
+                                     << QStringList{"OK"} << "OK";
+        QTest::newRow("confirmation: Escape is no") << TypSpravy::Potvrdenie
+            << int(QMessageBox::Question) << QStringList{"OK", "Zrušiť"} << "Zrušiť";
+        QTest::newRow("save question") << TypSpravy::OtazkaUlozit << int(QMessageBox::Question)
+                                       << QStringList{"Áno", "Nie", "Zrušiť"} << "Zrušiť";
+        QTest::newRow("error: Escape goes on, only Cancel ends the program") << TypSpravy::Chyba
+            << int(QMessageBox::Critical) << QStringList{"OK", "Zrušiť"} << "OK";
+    }
+    void spravy()
+    {
+        QFETCH(TypSpravy, typ);
+        QFETCH(int, ikona);
+        QFETCH(QStringList, tlacidla);
+        QFETCH(QString, escape);
+
+        const auto box = PripravSpravu(typ, QStringLiteral("Text správy"), nullptr);
+        QCOMPARE(box->windowTitle(), QStringLiteral("TALVENIX"));
+        QCOMPARE(box->text(), QStringLiteral("Text správy"));
+        QCOMPARE(int(box->icon()), ikona);
+        QStringList texty;
+        for (QAbstractButton* tlacidlo : box->buttons())
+            texty << BezAmpersandu(tlacidlo->text());
+        texty.sort();
+        tlacidla.sort();
+        QCOMPARE(texty, tlacidla);
+        QVERIFY(box->escapeButton());
+        QCOMPARE(BezAmpersandu(box->escapeButton()->text()), escape);
     }
 
     void manualJedenAVpredu()
