@@ -17,7 +17,6 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QMouseEvent>
-#include <QScreen>
 
 namespace {
 
