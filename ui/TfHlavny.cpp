@@ -209,6 +209,13 @@ Zadanie TfHlavny::AktualneZadanie() const
 
 void TfHlavny::ZobrazZadanie(const Zadanie& z, const Vysledky& v)
 {
+    PrevezmiZadanie(z, v);
+    Zmena = false;
+    ObnovOkno();
+}
+
+void TfHlavny::PrevezmiZadanie(const Zadanie& z, const Vysledky& v)
+{
     ui->edStavba->setText(QString::fromStdString(z.Stavba));
     ui->edVjazd->setText(QString::fromStdString(z.Vjazd));
     ui->edRok->setText(QString::fromStdString(z.Rok));
@@ -218,11 +225,13 @@ void TfHlavny::ZobrazZadanie(const Zadanie& z, const Vysledky& v)
     NastavPruhy(*ui->cbPruhyVjazdu, z.PruhyVjazdu);
     zadanie_ = z;
     vysledky_ = v;
+}
 
-    Zmena = false;
-
+void TfHlavny::ObnovOkno()
+{
     ui->rbtOkruh->setChecked(true);
     ZobrazPocty(zadanie_.VozidlaMo);
+    const Zadanie& z = zadanie_;
     ui->edMo->NastavHodnotu(z.Mo);
     ui->edMa->NastavHodnotu(z.Ma);
     ui->edMe->NastavHodnotu(z.Me);

@@ -45,6 +45,12 @@ public:
     // results column show it. Only a number with more decimals than its field
     // shows marks the assessment changed again.
     void ZobrazZadanie(const Zadanie& zadanie, const Vysledky& vysledky);
+    // Its two halves, for a read that stops part way: the texts into their
+    // fields, the lane lists set, everything else stored (no field shows it
+    // yet); and the refresh of the flow, the number fields and the results
+    // column from what is stored.
+    void PrevezmiZadanie(const Zadanie& zadanie, const Vysledky& vysledky);
+    void ObnovOkno();
     // Empties the assessment as New does after its prompt and the unbinding:
     // the author, the lane lists and the chosen flow stay.
     void NoveZadanie();
