@@ -1,9 +1,36 @@
 #include "TextovyValidator.h"
 
-#include "ZnakyCp1250.h"
+#include "Cp1250.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+
+TextovyValidator::TextovyValidator(QObject* parent)
+    : QValidator(parent)
+{
+}
+
+TextovyValidator::TextovyValidator(int najviac, QLineEdit* pole)
+    : QValidator(pole)
+    , pole_(pole)
+    , najviac_(najviac)
+    , miesto_(std::max<qsizetype>(najviac, pole->text().size()))
+    , overeny_(pole->text())
+{
+}
 
 QValidator::State TextovyValidator::validate(QString& text, int& pozicia) const
 {
+    // Qt validates a text the program sets as well, and that one is not the
+    // user's: the field's text became unmodified again when it was set.
+    if (pole_ && !pole_->isModified()) {
+        if (text != overeny_)
+            miesto_ = std::max<qsizetype>(najviac_, text.size());
+        overeny_ = text;
+        return Acceptable;
+    }
+
     QString ostane;
     ostane.reserve(text.size());
     int novaPozicia = pozicia;
@@ -13,8 +40,10 @@ QValidator::State TextovyValidator::validate(QString& text, int& pozicia) const
         const qsizetype dlzka = par ? 2 : 1;
         const char32_t znak = par ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1))
                                   : text.at(i).unicode();
-        const bool riadiaci = znak < 0x20 || znak == 0x7F;
-        if (ZnakVCp1250(znak) && !riadiaci)
+        // The code page keeps a few C1 control characters for its unused bytes;
+        // nobody types those on purpose.
+        const bool riadiaci = znak < 0x20 || (znak >= 0x7F && znak <= 0x9F);
+        if (JeVCp1250(znak) && !riadiaci)
             ostane.append(text.mid(i, dlzka));
         else if (i < pozicia)
             novaPozicia -= static_cast<int>(dlzka);
@@ -22,5 +51,17 @@ QValidator::State TextovyValidator::validate(QString& text, int& pozicia) const
     }
     text = ostane;
     pozicia = novaPozicia;
+
+    if (najviac_ > 0) {
+        // The cursor stands after what was just typed or pasted: its end is what
+        // does not fit, as with a field's own length limit.
+        const qsizetype navyse = text.size() - miesto_;
+        if (navyse > 0) {
+            const qsizetype od = std::max<qsizetype>(0, pozicia - navyse);
+            text.remove(od, navyse);
+            pozicia = static_cast<int>(od);
+        }
+    }
+    overeny_ = text;
     return Acceptable;
 }

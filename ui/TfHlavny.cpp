@@ -13,14 +13,13 @@
 #include "ZuzeniePisma.h"
 #include "ui_TfHlavny.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QLocale>
 #include <QMouseEvent>
 
 namespace {
 
-const QString kOtazkaUlozit = QStringLiteral("Uložiť zmeny do súboru?");
+// QLineEdit's own maximum length, which stands for no limit.
+constexpr int kBezLimitu = 32767;
 
 QString ZUtf8(std::string_view text)
 {
@@ -56,8 +55,13 @@ TfHlavny::TfHlavny(Dialogy& dialogy, ObsluhaChyb& obsluhaChyb, QWidget* parent)
     ZuzPopisky(*this);
     ui->Label17->installEventFilter(this);
 
-    for (QLineEdit* pole : {ui->edStavba, ui->edVjazd, ui->edRok, ui->edDatum, ui->edAutor})
-        pole->setValidator(new TextovyValidator(pole));
+    // The form's length limit holds for typing only: Qt's own would also cut a
+    // longer text that a file brings, and the next save would lose its end.
+    for (QLineEdit* pole : {ui->edStavba, ui->edVjazd, ui->edRok, ui->edDatum, ui->edAutor}) {
+        const int najviac = pole->maxLength() < kBezLimitu ? pole->maxLength() : 0;
+        pole->setMaxLength(kBezLimitu);
+        pole->setValidator(new TextovyValidator(najviac, pole));
+    }
 
     ui->sgVysledky->setColumnWidth(0, 278);
     ui->sgVysledky->setColumnWidth(1, 68);
@@ -458,28 +462,6 @@ bool TfHlavny::eventFilter(QObject* objekt, QEvent* udalost)
 
 // ---------------------------------------------------------------- commands
 
-void TfHlavny::mnNovyClick()
-{
-    if (Zmena && dialogy_.Potvrdenie(kOtazkaUlozit))
-        mnUlozClick();
-    MaSubor = false;
-    NazovSuboru.clear();
-    ZobrazNazovSuboru();
-    NoveZadanie();
-}
-
-void TfHlavny::mnOtvorClick() {}
-
-void TfHlavny::mnUlozClick() {}
-
-void TfHlavny::mnUlozAkoClick() {}
-
-void TfHlavny::mnExitClick()
-{
-    if (dialogy_.Potvrdenie(QStringLiteral("Chcete ukončiť program?")))
-        close();
-}
-
 void TfHlavny::mnPDFClick()
 {
     btVypocetClick();
@@ -508,20 +490,4 @@ void TfHlavny::mnUzivanieClick()
 {
     TfInfo fInfo(this);
     dialogy_.ZobrazModalne(fInfo);
-}
-
-void TfHlavny::FormClose()
-{
-    if (Zmena && dialogy_.Potvrdenie(kOtazkaUlozit))
-        mnUlozClick();
-    QCoreApplication::quit();
-}
-
-// A failed save in the prompt keeps the window open and the program running.
-void TfHlavny::closeEvent(QCloseEvent* udalost)
-{
-    if (SpustiPrikaz([this] { FormClose(); }))
-        udalost->accept();
-    else
-        udalost->ignore();
 }

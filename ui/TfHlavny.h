@@ -56,6 +56,11 @@ public:
     void NoveZadanie();
     // The caption with the bound file, as New, Open and Save As show it.
     void ZobrazNazovSuboru();
+    // Open once the file is chosen (from the open dialog or the command line):
+    // reads it and binds the window to it, or tells why it was refused and
+    // starts a new assessment. A file that cannot be read changes nothing;
+    // its error goes to the general error handler.
+    void OtvorSubor(const QString& cesta);
 
     Dialogy& dialogy() const { return dialogy_; }
     ObsluhaChyb& obsluhaChyb() const { return obsluhaChyb_; }
@@ -83,8 +88,10 @@ public slots:
     void btVypocetClick();
 
 public:
-    // Runs whenever the window closes: the save prompt, then the end of the program.
-    void FormClose();
+    // Runs whenever the window closes: the save prompt, then the end of the
+    // program. False when the user chose to stay (Zrušiť, or no file name for
+    // the save); a failed save throws and keeps the window open as well.
+    bool FormClose();
 
 protected:
     void closeEvent(QCloseEvent* udalost) override;
@@ -93,6 +100,15 @@ protected:
 private:
     void FormCreate();
     void PripojOvladace();
+
+    // The document. Uloz and UlozAko are false when the save dialog was
+    // cancelled; a failed write throws and leaves Zmena as it was.
+    bool Uloz();
+    bool UlozAko();
+    void Otvor();
+    // The save prompt before changes could be lost: true when the command may
+    // go on (saved, or the user chose not to save).
+    bool PonukniUlozenie();
 
     // Unit vehicles.
     void btPocetJVClick();
@@ -142,5 +158,8 @@ private:
     Vysledky vysledky_;
     // The calendar opens on the date last accepted in it.
     QDate datumKalendara_{2007, 4, 7};
+    // The file dialogs open with the name last chosen in each.
+    QString posledneOtvorenie_;
+    QString posledneUlozenie_;
     QPointer<QWidget> fManual_;
 };

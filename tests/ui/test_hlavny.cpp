@@ -307,8 +307,6 @@ private slots:
     void identifikacneTexty()
     {
         Pracovisko p;
-        QCOMPARE(Text(p, "edStavba").maxLength(), 60);
-        QCOMPARE(Text(p, "edAutor").maxLength(), 60);
         QVERIFY(Text(p, "edVjazd").maxLength() > 1000);
         Pis(Text(p, "edVjazd"), QStringLiteral("Ľa☺b\tč€"));
         QCOMPARE(Text(p, "edVjazd").text(), QStringLiteral("Ľabč€"));
@@ -617,7 +615,7 @@ private slots:
     {
         Pracovisko p;
         Pis(Text(p, "edStavba"), QStringLiteral("Most"));
-        p.dialogy.Potvrdenia << false;
+        p.dialogy.OdpovedeUlozit << Dialogy::Odpoved::Nie;
         p.okno.findChild<QAction*>(QStringLiteral("mnNovy"))->trigger();
         QCOMPARE(p.dialogy.Texty(), QStringList{"Uložiť zmeny do súboru?"});
         QCOMPARE(p.okno.windowTitle(), QStringLiteral("T A L V E N I X  1.2 - "));
@@ -652,7 +650,7 @@ private slots:
         p.okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&p.okno));
         Napis(Pole(p, "edB"), QStringLiteral("20"));
-        p.dialogy.Potvrdenia << false;
+        p.dialogy.OdpovedeUlozit << Dialogy::Odpoved::Nie;
         QVERIFY(p.okno.close());
         QCOMPARE(p.dialogy.Texty(), QStringList{"Uložiť zmeny do súboru?"});
     }

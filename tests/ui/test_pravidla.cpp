@@ -3,7 +3,6 @@
 #include "ObsluhaChyb.h"
 #include "QtDialogy.h"
 #include "TextovyValidator.h"
-#include "ZnakyCp1250.h"
 
 #include <QTest>
 
@@ -33,7 +32,11 @@ private slots:
     {
         QFETCH(uint, znak);
         QFETCH(bool, vCp1250);
-        QCOMPARE(ZnakVCp1250(char32_t(znak)), vCp1250);
+        const char32_t ucs4 = znak;
+        QString text = QString::fromUcs4(&ucs4, 1);
+        int pozicia = int(text.size());
+        TextovyValidator().validate(text, pozicia);
+        QCOMPARE(!text.isEmpty(), vCp1250);
     }
 
     // Pasted text loses what its file line could not hold; the cursor follows.
