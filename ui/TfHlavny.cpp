@@ -13,6 +13,7 @@
 #include "ZuzeniePisma.h"
 #include "ui_TfHlavny.h"
 
+#include <QPrinter>
 #include <QLocale>
 #include <QMouseEvent>
 
@@ -461,21 +462,6 @@ bool TfHlavny::eventFilter(QObject* objekt, QEvent* udalost)
 }
 
 // ---------------------------------------------------------------- commands
-
-void TfHlavny::mnPDFClick()
-{
-    btVypocetClick();
-}
-
-void TfHlavny::mnProtokolClick()
-{
-    btVypocetClick();
-}
-
-void TfHlavny::mnTlacClick()
-{
-    btVypocetClick();
-}
 
 void TfHlavny::mnManualClick()
 {

@@ -17,6 +17,8 @@ class TfHlavny;
 }
 
 class CisloPole;
+class QPrinter;
+class TfProtokol;
 class Dialogy;
 class ObsluhaChyb;
 
@@ -70,6 +72,8 @@ public:
 
     // The manual window, which lives from start-up to the end of the program.
     void PripojManual(QWidget* manual);
+    // The protocol preview, likewise.
+    void PripojProtokol(TfProtokol* protokol);
 
     // The caption at creation and its prefix when a file is bound.
     static QString Titulok();
@@ -162,4 +166,8 @@ private:
     QString posledneOtvorenie_;
     QString posledneUlozenie_;
     QPointer<QWidget> fManual_;
+    QPointer<TfProtokol> fProtokol_;
+    std::unique_ptr<QPrinter> tlaciaren_;
+    // The PDF export's save dialog opens with the name chosen last.
+    QString poslednyPdf_;
 };

@@ -1,0 +1,123 @@
+// The protocol commands of the main window: each computes first and goes on
+// with the results as they stand; the PDF export asks for its file through the
+// dialogs and reports a failed write through the general error handler.
+#include "FalosneDialogy.h"
+#include "ObsluhaChyb.h"
+#include "Spravy.h"
+#include "TfHlavny.h"
+#include "TfProtokol.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Pracovisko {
+    FalosneDialogy dialogy;
+    bool ukoncene = false;
+    ObsluhaChyb obsluha{dialogy, [this] { ukoncene = true; }};
+    TfHlavny okno{dialogy, obsluha};
+    TfProtokol protokol;
+
+    Pracovisko()
+    {
+        okno.PripojProtokol(&protokol);
+        Zadanie z;
+        z.Stavba = "Obchvat Žiliny";
+        z.Mo = 600;
+        z.Ma = 300;
+        z.Me = 400;
+        z.B = 15;
+        okno.ZobrazZadanie(z, Vysledky{});
+    }
+};
+
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+class TestProtokolPrikazy : public QObject {
+    Q_OBJECT
+
+private slots:
+    void nahladPocitaAZobrazi()
+    {
+        Pracovisko p;
+        p.okno.mnProtokolClick();
+        QVERIFY(p.protokol.isVisible());
+        QCOMPARE(p.okno.AktualneVysledky().Kvalita, std::string("A"));
+        QVERIFY(p.dialogy.Volania.isEmpty());
+        p.okno.mnProtokolClick();
+        QVERIFY(p.protokol.isVisible());
+    }
+
+    void nahladAjPoOdmietnutomVypocte()
+    {
+        Pracovisko p;
+        p.okno.NoveZadanie();
+        p.okno.mnProtokolClick();
+        QCOMPARE(p.dialogy.Texty(), QStringList{Text(kSpravaChybaMo)});
+        QVERIFY(p.protokol.isVisible());
+    }
+
+    void pdfDoZvolenehoSuboru()
+    {
+        Pracovisko p;
+        QTemporaryDir priecinok;
+        const QString cesta = priecinok.filePath(QStringLiteral("protokol.pdf"));
+        p.dialogy.SuboryUlozit = {cesta, QString()};
+        p.okno.mnPDFClick();
+        QFile pdf(cesta);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        QCOMPARE(p.okno.AktualneVysledky().Kvalita, std::string("A"));
+
+        // The dialog's title, filter and suffix, and the name chosen last.
+        p.okno.mnPDFClick();
+        QCOMPARE(p.dialogy.Volania.size(), 2);
+        const auto& druhe = p.dialogy.Volania[1];
+        QCOMPARE(druhe.druh, FalosneDialogy::Druh::SuborUlozit);
+        QCOMPARE(druhe.text, QStringLiteral("Export do súboru"));
+        QCOMPARE(druhe.parametre.value(0), QStringLiteral("PDF súbory (*.pdf)|*.pdf"));
+        QCOMPARE(druhe.parametre.value(1), QStringLiteral(".pdf"));
+        QCOMPARE(druhe.parametre.value(2), cesta);
+    }
+
+    void pdfZrusenyNicNezapise()
+    {
+        Pracovisko p;
+        QTemporaryDir priecinok;
+        p.okno.mnPDFClick();
+        QCOMPARE(QDir(priecinok.path()).entryList(QDir::Files).size(), 0);
+        QCOMPARE(p.dialogy.Druhy(), QList{FalosneDialogy::Druh::SuborUlozit});
+    }
+
+    void pdfNezapisatelnyIdeDoObsluhyChyb()
+    {
+        Pracovisko p;
+        QTemporaryDir priecinok;
+        const QString cesta = priecinok.filePath(QStringLiteral("chyba/protokol.pdf"));
+        p.dialogy.SuboryUlozit = {cesta};
+        QVERIFY(!p.okno.SpustiPrikaz([&] { p.okno.mnPDFClick(); }));
+        QCOMPARE(p.dialogy.Druhy().last(), FalosneDialogy::Druh::Chyba);
+        QVERIFY(p.dialogy.Volania.last().text.contains(cesta));
+        QVERIFY(!QFile::exists(cesta));
+        QVERIFY(!p.ukoncene);
+    }
+
+    void tlacPocitaAPytaSaNaTlaciaren()
+    {
+        Pracovisko p;
+        p.dialogy.Tlace = {false};
+        p.okno.mnTlacClick();
+        QCOMPARE(p.dialogy.Druhy(), QList{FalosneDialogy::Druh::Tlac});
+        QCOMPARE(p.okno.AktualneVysledky().Kvalita, std::string("A"));
+    }
+};
+
+QTEST_MAIN(TestProtokolPrikazy)
+#include "test_protokol_prikazy.moc"

@@ -1,0 +1,47 @@
+// The protocol commands of the main window: preview, printing and the PDF
+// export. Each runs the computation first and then goes on with the results
+// as they stand, also when a missing input refused the computation.
+#include "TfHlavny.h"
+
+#include "Dialogy.h"
+#include "ExportujPdf.h"
+#include "TfProtokol.h"
+#include "TlacProtokol.h"
+
+#include <QPrinter>
+
+void TfHlavny::PripojProtokol(TfProtokol* protokol)
+{
+    fProtokol_ = protokol;
+}
+
+void TfHlavny::mnProtokolClick()
+{
+    btVypocetClick();
+    if (fProtokol_)
+        fProtokol_->Zobraz(AktualneZadanie(), vysledky_, Oddelovac());
+}
+
+void TfHlavny::mnTlacClick()
+{
+    btVypocetClick();
+    // One printer for the whole run, so the print dialog offers what was chosen last.
+    if (!tlaciaren_)
+        tlaciaren_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!dialogy().Tlac(*tlaciaren_))
+        return;
+    TlacProtokol(*tlaciaren_, AktualneZadanie(), vysledky_, Oddelovac());
+}
+
+void TfHlavny::mnPDFClick()
+{
+    btVypocetClick();
+    const QString cesta =
+        dialogy().SuborUlozit(QStringLiteral("Export do súboru"),
+                              QStringLiteral("PDF súbory (*.pdf)|*.pdf"), QStringLiteral(".pdf"),
+                              poslednyPdf_);
+    if (cesta.isEmpty())
+        return;
+    poslednyPdf_ = cesta;
+    ExportujPdf(cesta, AktualneZadanie(), vysledky_, Oddelovac());
+}
