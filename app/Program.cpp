@@ -20,13 +20,15 @@ bool PripravAplikaciu(QApplication& aplikacia)
 
 } // namespace
 
-Program::Program(QApplication& aplikacia)
+Program::Program(QApplication& aplikacia, Dialogy* dialogy)
     : pripravena_(PripravAplikaciu(aplikacia))
+    , dialogy_(dialogy ? *dialogy : qtDialogy_)
     , obsluhaChyb_(dialogy_)
     , fHlavny(dialogy_, obsluhaChyb_)
 {
-    dialogy_.NastavRodica(&fHlavny);
+    qtDialogy_.NastavRodica(&fHlavny);
     fProtokol.setObjectName(QStringLiteral("fProtokol"));
+    fHlavny.PripojProtokol(&fProtokol);
     fHlavny.PripojManual(&fManual);
 }
 
@@ -38,4 +40,12 @@ void Program::Zobraz()
         fHlavny.move(okno.topLeft());
     }
     fHlavny.show();
+}
+
+void Program::OtvorArgument(const QStringList& argumenty)
+{
+    if (argumenty.size() < 2 || argumenty.at(1).isEmpty() || argumenty.at(1).startsWith(u'-'))
+        return;
+    const QString cesta = argumenty.at(1);
+    fHlavny.SpustiPrikaz([this, &cesta] { fHlavny.OtvorSubor(cesta); });
 }

@@ -7,28 +7,39 @@
 #include "QtDialogy.h"
 #include "TfHlavny.h"
 #include "TfManual.h"
+#include "TfProtokol.h"
 
+#include <QStringList>
 #include <QWidget>
 
 class QApplication;
 
+
 class Program {
 public:
     // Prepares the application and creates the main window, the hidden
-    // protocol preview and the hidden manual.
-    explicit Program(QApplication& aplikacia);
+    // protocol preview and the hidden manual. The dialogs are Qt's unless a
+    // stand-in is given (the tests script theirs).
+    explicit Program(QApplication& aplikacia, Dialogy* dialogy = nullptr);
 
     // Shows the main window centred on the screen.
     void Zobraz();
 
     TfHlavny& Hlavne() { return fHlavny; }
 
+    // A ".kr1" file handed over by the desktop (a double click, "Open with")
+    // opens as the Open command opens a chosen file. Only the first argument
+    // counts, and one that starts with "-" is an option, not a file: the
+    // program has none, so it is ignored like anything else.
+    void OtvorArgument(const QStringList& argumenty);
+
 private:
     // Set first: the windows need the title, the catalogues and the fonts in place.
     bool pripravena_;
-    QtDialogy dialogy_;
+    QtDialogy qtDialogy_;
+    Dialogy& dialogy_;
     ObsluhaChyb obsluhaChyb_;
     TfHlavny fHlavny;
-    QWidget fProtokol;
+    TfProtokol fProtokol;
     TfManual fManual;
 };

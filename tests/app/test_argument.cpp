@@ -1,0 +1,96 @@
+// A ".kr1" file given on the command line, as the desktop hands it over on a
+// double click: it opens as the Open command opens a chosen file.
+#include "FalosneDialogy.h"
+#include "Program.h"
+#include "SpravySuboru.h"
+#include "Subor.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestArgument : public QObject {
+    Q_OBJECT
+
+private slots:
+    void otvoriPosudenie()
+    {
+        QTemporaryDir priecinok;
+        const QString cesta = priecinok.filePath(QStringLiteral("Obchvat.kr1"));
+        Zadanie z;
+        z.Stavba = "Obchvat Žiliny";
+        z.Mo = 600;
+        z.Ma = 300;
+        z.Me = 400;
+        z.B = 15;
+        Vysledky v;
+        v.Kvalita = "A";
+        ZapisSubor(cesta.toStdString(), z, v);
+
+        FalosneDialogy dialogy;
+        Program program(*qApp, &dialogy);
+        program.OtvorArgument({QStringLiteral("talvenix"), cesta, QStringLiteral("navyse")});
+        TfHlavny& hlavne = program.Hlavne();
+        QVERIFY(dialogy.Volania.isEmpty());
+        QVERIFY(hlavne.MaSubor);
+        QCOMPARE(hlavne.NazovSuboru, cesta);
+        QVERIFY(!hlavne.Zmena);
+        QCOMPARE(hlavne.windowTitle(), TfHlavny::Titulok() + QStringLiteral(" - ") + cesta);
+        QCOMPARE(hlavne.AktualneZadanie().Stavba, z.Stavba);
+        QCOMPARE(hlavne.AktualneZadanie().Mo, 600.0);
+        QCOMPARE(hlavne.AktualneVysledky().Kvalita, std::string("A"));
+    }
+
+    void poskodenySuborDaNovePosudenie()
+    {
+        QTemporaryDir priecinok;
+        const QString cesta = priecinok.filePath(QStringLiteral("ine.kr1"));
+        QFile subor(cesta);
+        QVERIFY(subor.open(QIODevice::WriteOnly));
+        subor.write("*INY PROGRAM 1.0*\r\n");
+        subor.close();
+
+        FalosneDialogy dialogy;
+        Program program(*qApp, &dialogy);
+        TfHlavny& hlavne = program.Hlavne();
+        hlavne.findChild<QLineEdit*>(QStringLiteral("edStavba"))->setText(QStringLiteral("staré"));
+        program.OtvorArgument({QStringLiteral("talvenix"), cesta});
+        QCOMPARE(dialogy.Druhy(), QList{FalosneDialogy::Druh::Varovanie});
+        QCOMPARE(dialogy.Texty(), QStringList{QString::fromUtf8(kSpravaPoskodenySubor.data())});
+        QVERIFY(!hlavne.MaSubor);
+        QVERIFY(hlavne.NazovSuboru.isEmpty());
+        QVERIFY(!hlavne.Zmena);
+        QVERIFY(hlavne.AktualneZadanie().Stavba.empty());
+        QCOMPARE(hlavne.windowTitle(), TfHlavny::Titulok() + QStringLiteral(" - "));
+    }
+
+    void bezArgumentuAVolbyNicNemenia()
+    {
+        FalosneDialogy dialogy;
+        Program program(*qApp, &dialogy);
+        for (const QStringList& argumenty :
+             {QStringList{QStringLiteral("talvenix")},
+              QStringList{QStringLiteral("talvenix"), QStringLiteral("--help")},
+              QStringList{QStringLiteral("talvenix"), QString()}}) {
+            program.OtvorArgument(argumenty);
+            QVERIFY(dialogy.Volania.isEmpty());
+            QVERIFY(!program.Hlavne().MaSubor);
+            QCOMPARE(program.Hlavne().windowTitle(), TfHlavny::Titulok());
+        }
+    }
+
+    void chybajuciSuborIdeDoObsluhyChyb()
+    {
+        FalosneDialogy dialogy;
+        Program program(*qApp, &dialogy);
+        program.OtvorArgument({QStringLiteral("talvenix"), QStringLiteral("/neexistuje/x.kr1")});
+        QCOMPARE(dialogy.Druhy(), QList{FalosneDialogy::Druh::Chyba});
+        QVERIFY(dialogy.Volania.first().text.contains(QStringLiteral("/neexistuje/x.kr1")));
+        QVERIFY(!program.Hlavne().MaSubor);
+    }
+};
+
+QTEST_MAIN(TestArgument)
+#include "test_argument.moc"
