@@ -1,6 +1,7 @@
 // One assessment written as the 37 lines of its file and read back: in memory,
 // and through a real file in the temporary folder (write beside, rename, read).
 #include "ObsahSuboru.h"
+#include "Priklady.h"
 #include "Subor.h"
 #include "Vypocet.h"
 
@@ -15,6 +16,7 @@ namespace {
 Posudenie Vypocitane()
 {
     Posudenie p;
+    p.zadanie = PrikladDvojpruhovy();
     Zadanie& z = p.zadanie;
     z.Stavba = "Okružná križovatka Ďumbierska – Žilinská";
     z.Vjazd = "Vjazd č. 2 (od centra)";
@@ -22,13 +24,6 @@ Posudenie Vypocitane()
     z.Datum = "17.12.2024";
     z.Autor = "Ing. Ľubica Šťastná";
     z.VozidlaMo = {10, 500, 40, 5};
-    z.Mo = 1200.0f;
-    z.Ma = 200.0f;
-    z.Me = 600.0f;
-    z.B = 10.0f;
-    z.PruhyOkruhu = 2;
-    z.PruhyVjazdu = 2;
-    z.Peso = 250;
     Vypocitaj(z, p.vysledky, ",");
     return p;
 }

@@ -1,6 +1,7 @@
 // A ".kr1" file given on the command line, as the desktop hands it over on a
 // double click: it opens as the Open command opens a chosen file.
 #include "FalosneDialogy.h"
+#include "Priklady.h"
 #include "Program.h"
 #include "SpravySuboru.h"
 #include "Subor.h"
@@ -19,12 +20,8 @@ private slots:
     {
         QTemporaryDir priecinok;
         const QString cesta = priecinok.filePath(QStringLiteral("Obchvat.kr1"));
-        Zadanie z;
+        Zadanie z = PrikladMetody();
         z.Stavba = "Obchvat Žiliny";
-        z.Mo = 600;
-        z.Ma = 300;
-        z.Me = 400;
-        z.B = 15;
         Vysledky v;
         v.Kvalita = "A";
         ZapisSubor(cesta.toStdString(), z, v);

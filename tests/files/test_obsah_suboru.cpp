@@ -1,6 +1,7 @@
 #include "ChybaSuboru.h"
 #include "ObsahSuboru.h"
 #include "Posudenia.h"
+#include "Priklady.h"
 #include "SpravySuboru.h"
 #include "Vypocet.h"
 
@@ -14,6 +15,7 @@ namespace {
 Posudenie Zakladny()
 {
     Posudenie p;
+    p.zadanie = PrikladMetody();
     Zadanie& z = p.zadanie;
     z.Stavba = "Okružná križovatka Ďumbierska – Žilinská";
     z.Vjazd = "Vjazd č. 2 (od centra)";
@@ -21,12 +23,8 @@ Posudenie Zakladny()
     z.Datum = "17.12.2024";
     z.Autor = "Ing. Ľubica Šťastná";
     z.VozidlaMo = {10, 500, 30, 2};
-    z.Mo = 600;
     z.VozidlaMa = {0, 300, 0, 0};
-    z.Ma = 300;
     z.VozidlaMe = {20, 340, 20, 0};
-    z.Me = 400;
-    z.B = 15;
     z.PruhyOkruhu = 2;
     z.Beta = 0.7;
     z.PruhyVjazdu = 1;
@@ -69,16 +67,12 @@ TEST(ZapisObsah, NovePosudenie)
 
 TEST(ZapisObsah, VypocitanePosudenie)
 {
-    Zadanie z;
+    Zadanie z = PrikladMetody();
     z.Stavba = "Cesta I/18 – Žilina, Ľavý breh";
     z.Vjazd = "Vjazd od Martina";
     z.Rok = "2030";
     z.Datum = "17.12.2024";
     z.Autor = "Ing. Ďurica";
-    z.Mo = 600;
-    z.Ma = 300;
-    z.Me = 400;
-    z.B = 15;
     Vysledky v;
     ASSERT_TRUE(Vypocitaj(z, v, ",").Vykonany);
     EXPECT_EQ(ZapisObsah(z, v), Fixture("vypocitany.kr1"));

@@ -1,6 +1,7 @@
 // The protocol layout as drawn on a recording surface: every item of both
 // variants, the three-lane rule and the number texts.
 #include "KresliProtokol.h"
+#include "Priklady.h"
 #include "Vyrobca.h"
 #include "ZaznamPlochy.h"
 
@@ -27,47 +28,7 @@ constexpr bool R = false; // regular
 
 const std::string kVzdialenost = "Vzdialenosť medzi kolíznymi bodmi vjazdu a výjazdu \"b\" [m]";
 
-// An assessment with a distinct value in every field, so that an item drawn in
-// the wrong place cannot pass for another.
-Zadanie VzoroveZadanie()
-{
-    Zadanie z;
-    z.Stavba = "Okružná križovatka Ľubochňa";
-    z.Vjazd = "Vjazd č. 2 od Ružomberka";
-    z.Rok = "2030";
-    z.Datum = "17.12.2026";
-    z.Autor = "Ing. Ďurčová";
-    z.VozidlaMo = {12, 340, 25, 3};
-    z.VozidlaMa = {5, 210, 14, 0};
-    z.VozidlaMe = {8, 295, 31, 2};
-    z.Mo = 412.5;
-    z.Ma = 255;
-    z.Me = 398;
-    z.B = 12.5;
-    z.PruhyOkruhu = 2;
-    z.PruhyVjazdu = 1;
-    z.Beta = 0.7;
-    z.Gama = 1;
-    z.Peso = 100;
-    return z;
-}
-
-Vysledky VzoroveVysledky()
-{
-    Vysledky v;
-    v.Alfa = 0.345;
-    v.Kmax = 987.6;
-    v.SV = 40.3;
-    v.SVk = 55.56;
-    v.RK = 589.6;
-    v.L = 7.125; // exact in binary: rounds half away from zero to 7.13
-    v.Tc = 4.4;
-    v.Kvalita = "B";
-    v.Kzk = 0.85;
-    v.Kep = 839.46;
-    return v;
-}
-
+// What PrikladProtokolu and VysledkyProtokolu give, on the screen and on the page.
 // clang-format off
 const std::vector<OcakavanyText> kObrazovka = {
     {100,   30, 14, B, "POSÚDENIE KAPACITY VJAZDU MALEJ OKRUŽNEJ KRIŽOVATKY"},
@@ -300,7 +261,7 @@ class TestKreslenie : public QObject {
 private slots:
     void obrazovka()
     {
-        const auto p = Nakresli(Variant::Obrazovka, 1, 1, VzoroveZadanie(), VzoroveVysledky());
+        const auto p = Nakresli(Variant::Obrazovka, 1, 1, PrikladProtokolu(), VysledkyProtokolu());
         Porovnaj(p, kObrazovka, kRamcekyObrazovky);
         for (const Zaznam& z : p.zaznamy)
             QVERIFY2(std::max(z.y1, z.y2) <= 1045, "drawn below the sheet's last row");
@@ -308,7 +269,7 @@ private slots:
 
     void strana()
     {
-        const auto p = Nakresli(Variant::Strana, 1, 1, VzoroveZadanie(), VzoroveVysledky());
+        const auto p = Nakresli(Variant::Strana, 1, 1, PrikladProtokolu(), VysledkyProtokolu());
         Porovnaj(p, kStrana, kRamcekyStrany);
     }
 
@@ -322,7 +283,7 @@ private slots:
     void najprvPismoAPero()
     {
         QFETCH(Variant, variant);
-        const auto p = Nakresli(variant, 1, 1, VzoroveZadanie(), VzoroveVysledky());
+        const auto p = Nakresli(variant, 1, 1, PrikladProtokolu(), VysledkyProtokolu());
         QVERIFY(p.volania.size() > 2);
         QCOMPARE(p.volania[0], std::string("pismo Times New Roman"));
         QCOMPARE(p.volania[1], std::string("pero 1"));
@@ -347,8 +308,8 @@ private slots:
     {
         QFETCH(int, sx);
         QFETCH(int, sy);
-        const auto jedna = Nakresli(Variant::Strana, 1, 1, VzoroveZadanie(), VzoroveVysledky());
-        const auto p = Nakresli(Variant::Strana, sx, sy, VzoroveZadanie(), VzoroveVysledky());
+        const auto jedna = Nakresli(Variant::Strana, 1, 1, PrikladProtokolu(), VysledkyProtokolu());
+        const auto p = Nakresli(Variant::Strana, sx, sy, PrikladProtokolu(), VysledkyProtokolu());
         QCOMPARE(p.zaznamy.size(), jedna.zaznamy.size());
         for (std::size_t i = 0; i < p.zaznamy.size(); ++i) {
             const Zaznam& a = jedna.zaznamy[i];
@@ -383,10 +344,10 @@ private slots:
         QFETCH(double, kzk);
         QFETCH(QString, kzkText);
         QFETCH(QString, kepText);
-        Zadanie z = VzoroveZadanie();
+        Zadanie z = PrikladProtokolu();
         z.PruhyVjazdu = pruhyVjazdu;
         z.Peso = peso;
-        Vysledky v = VzoroveVysledky();
+        Vysledky v = VysledkyProtokolu();
         v.Kzk = kzk;
         for (Variant variant : {Variant::Obrazovka, Variant::Strana}) {
             const auto p = Nakresli(variant, 1, 1, z, v);
@@ -430,8 +391,8 @@ private slots:
         QFETCH(double, hodnota);
         QFETCH(QString, oddelovac);
         QFETCH(QString, text);
-        Zadanie z = VzoroveZadanie();
-        Vysledky v = VzoroveVysledky();
+        Zadanie z = PrikladProtokolu();
+        Vysledky v = VysledkyProtokolu();
         struct Miesto {
             const char* pole;
             double* hodnota;
@@ -453,10 +414,10 @@ private slots:
 
     void zaporneCelePocty()
     {
-        Zadanie z = VzoroveZadanie();
+        Zadanie z = PrikladProtokolu();
         z.VozidlaMe[3] = -4;
         z.Peso = -100;
-        const auto p = Nakresli(Variant::Obrazovka, 1, 1, z, VzoroveVysledky());
+        const auto p = Nakresli(Variant::Obrazovka, 1, 1, z, VysledkyProtokolu());
         QCOMPARE(Hodnota(p, 590, 335), QStringLiteral("-4"));
         QCOMPARE(Hodnota(p, 550, 440), QStringLiteral("-100"));
     }
@@ -464,9 +425,9 @@ private slots:
     // Empty texts leave the labels alone on their rows.
     void prazdneTexty()
     {
-        Zadanie z = VzoroveZadanie();
+        Zadanie z = PrikladProtokolu();
         z.Stavba = z.Vjazd = z.Rok = z.Datum = z.Autor = "";
-        Vysledky v = VzoroveVysledky();
+        Vysledky v = VysledkyProtokolu();
         v.Kvalita = "";
         for (Variant variant : {Variant::Obrazovka, Variant::Strana}) {
             const auto p = Nakresli(variant, 1, 1, z, v);
@@ -486,9 +447,9 @@ private slots:
     // Long texts are handed over whole; the surface never shortens them.
     void dlheTexty()
     {
-        Zadanie z = VzoroveZadanie();
+        Zadanie z = PrikladProtokolu();
         z.Stavba = std::string(200, 'W') + "ľ";
-        Vysledky v = VzoroveVysledky();
+        Vysledky v = VysledkyProtokolu();
         v.Kmax = 1e15;
         const auto p = Nakresli(Variant::Obrazovka, 1, 1, z, v);
         QCOMPARE(Hodnota(p, 230, 120), QString::fromStdString(z.Stavba));

@@ -1,6 +1,7 @@
 // Printing's scale factors, and the page they give on a printer that writes
 // PDF, read back by poppler.
 #include "NastrojePoppler.h"
+#include "Priklady.h"
 #include "TlacProtokol.h"
 
 #include <QPageLayout>
@@ -26,22 +27,6 @@ std::optional<Slovo> NajdiSlovo(const QByteArray& bbox, const QString& text)
         return std::nullopt;
     return Slovo{m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
                  m.captured(4).toDouble()};
-}
-
-Zadanie Vzor()
-{
-    Zadanie z;
-    z.Stavba = "Kruhová križovatka";
-    z.Mo = 400;
-    return z;
-}
-
-Vysledky VzorVysledkov()
-{
-    Vysledky v;
-    v.Kmax = 1234.5;
-    v.Kvalita = "D";
-    return v;
 }
 
 } // namespace
@@ -109,7 +94,7 @@ private slots:
         else
             QCOMPARE(m, (MierkaStrany{9, 4}));
 
-        TlacProtokol(tlaciaren, Vzor(), VzorVysledkov(), ",");
+        TlacProtokol(tlaciaren, PrikladProtokolu(), VysledkyProtokolu(), ",");
 
         QCOMPARE(PolozkaPdfinfo(Spusti("pdfinfo", {cesta}), "Pages"), QStringLiteral("1"));
         const QByteArray bbox = Spusti("pdftotext", {"-bbox", cesta, "-"});
@@ -120,7 +105,7 @@ private slots:
         QVERIFY(std::abs(nadpis->x1 - (okraj + 320 * m.sx * bodNaJednotku)) < 1.5);
         QVERIFY(std::abs(nadpis->y1 - (okraj + 60 * m.sy * bodNaJednotku)) < 1.5);
         QVERIFY2(std::abs((nadpis->y2 - nadpis->y1) - 14 * 1.107) < 1, "not 14 points high");
-        const auto kmax = NajdiSlovo(bbox, "1234");
+        const auto kmax = NajdiSlovo(bbox, "988");
         QVERIFY(kmax);
         QVERIFY(std::abs(kmax->x1 - (okraj + 500 * m.sx * bodNaJednotku)) < 1.5);
         QVERIFY(std::abs(kmax->y1 - (okraj + 690 * m.sy * bodNaJednotku)) < 1.5);
@@ -137,7 +122,7 @@ private slots:
             QPrinter tlaciaren(QPrinter::HighResolution);
             tlaciaren.setOutputFormat(QPrinter::PdfFormat);
             tlaciaren.setOutputFileName(cesta);
-            TlacProtokol(tlaciaren, Vzor(), VzorVysledkov(), ",");
+            TlacProtokol(tlaciaren, PrikladProtokolu(), VysledkyProtokolu(), ",");
             strany[i] = Spusti("pdftotext", {"-bbox", cesta, "-"});
             strany[i].remove(0, strany[i].indexOf("<page"));
         }

@@ -1,5 +1,6 @@
 // The preview window: its sheet, its scroll bars and a redraw in place.
 #include "PlochaQPainter.h"
+#include "Priklady.h"
 #include "TfProtokol.h"
 
 #include <QApplication>
@@ -11,24 +12,6 @@
 #include <QTest>
 
 namespace {
-
-Zadanie Zadanie1()
-{
-    Zadanie z;
-    z.Stavba = "Križovatka pri škole";
-    z.Mo = 400;
-    z.Ma = 200;
-    z.Me = 300;
-    return z;
-}
-
-Vysledky Vysledky1()
-{
-    Vysledky v;
-    v.Kmax = 1234.5;
-    v.Kvalita = "C";
-    return v;
-}
 
 // Rows that hold at least one pixel that is not white.
 int PopisaneRiadky(const QImage& obraz, int od, int po)
@@ -141,7 +124,7 @@ private slots:
     void zobrazKresliHarok()
     {
         TfProtokol f;
-        f.Zobraz(Zadanie1(), Vysledky1(), ",");
+        f.Zobraz(PrikladProtokolu(), VysledkyProtokolu(), ",");
         QVERIFY(f.isVisible());
         const QImage& obraz = f.Obraz();
         QCOMPARE(obraz.size(), QSize(760, 1500));
@@ -152,7 +135,7 @@ private slots:
         QCOMPARE(PopisaneRiadky(obraz, 1046, 1500), 0);
         QCOMPARE(PopisaneRiadky(obraz, 0, 25), 0);
         // The same picture that the drawing alone gives.
-        QCOMPARE(obraz, KresliNahlad(Zadanie1(), Vysledky1(), ",", f.screen()->logicalDotsPerInchY()));
+        QCOMPARE(obraz, KresliNahlad(PrikladProtokolu(), VysledkyProtokolu(), ",", f.screen()->logicalDotsPerInchY()));
     }
 
     void posuvniky_data()
@@ -173,7 +156,7 @@ private slots:
         QFETCH(int, zvisle);
         QFETCH(QPoint, poloha);
         TfProtokol f;
-        f.Zobraz(Zadanie1(), Vysledky1(), ",");
+        f.Zobraz(PrikladProtokolu(), VysledkyProtokolu(), ",");
         // Moving each bar away first, so that position 0 is a change too.
         Posuvnik(f, "scbrHorizont")->setValue(3);
         Posuvnik(f, "scbrVertikal")->setValue(3);
@@ -194,13 +177,13 @@ private slots:
     void opakovaneZobrazenieKresliNaMieste()
     {
         TfProtokol f;
-        f.Zobraz(Zadanie1(), Vysledky1(), ",");
+        f.Zobraz(PrikladProtokolu(), VysledkyProtokolu(), ",");
         Posuvnik(f, "scbrHorizont")->setValue(10);
         Posuvnik(f, "scbrVertikal")->setValue(20);
         const QImage prve = f.Obraz();
-        Zadanie z = Zadanie1();
+        Zadanie z = PrikladProtokolu();
         z.Stavba = "Iná stavba";
-        f.Zobraz(z, Vysledky1(), ",");
+        f.Zobraz(z, VysledkyProtokolu(), ",");
         QVERIFY(f.isVisible());
         QVERIFY(f.Obraz() != prve);
         QCOMPARE(Platno(f)->pos(), QPoint(-50, -200));
@@ -211,7 +194,7 @@ private slots:
     void zatvorenieLenSkryje()
     {
         TfProtokol f;
-        f.Zobraz(Zadanie1(), Vysledky1(), ",");
+        f.Zobraz(PrikladProtokolu(), VysledkyProtokolu(), ",");
         Posuvnik(f, "scbrVertikal")->setValue(4);
         const QImage obraz = f.Obraz();
         QVERIFY(f.close());
@@ -243,7 +226,7 @@ private slots:
     void posuvnikyNaOkrajoch()
     {
         TfProtokol f;
-        f.Zobraz(Zadanie1(), Vysledky1(), ",");
+        f.Zobraz(PrikladProtokolu(), VysledkyProtokolu(), ",");
         f.resize(500, 600);
         QTRY_COMPARE(f.findChild<QWidget*>("Panel1")->size(), QSize(500, 600));
         const QRect h = Posuvnik(f, "scbrHorizont")->geometry();

@@ -3,6 +3,7 @@
 #include "BezDiakritiky.h"
 #include "ExportujPdf.h"
 #include "NastrojePoppler.h"
+#include "Priklady.h"
 #include "RozlozeniePdf.h"
 
 #include <QDateTime>
@@ -25,26 +26,15 @@ struct Slovo {
     double x1, y1, x2, y2;
 };
 
+// The protocol's sample with three lanes at the entry; the added letters show
+// which texts lose their diacritics in the PDF and which keep them.
 Zadanie VzoroveZadanie()
 {
-    Zadanie z;
-    z.Stavba = "Okružná križovatka Ľubochňa – ŕ";
-    z.Vjazd = "Vjazd č. 2 od Ružomberka";
-    z.Rok = "2030 č";
-    z.Datum = "17.12.2026";
-    z.Autor = "Ing. Ďurčová";
-    z.VozidlaMo = {12, 340, 25, 3};
-    z.VozidlaMa = {5, 210, 14, 0};
-    z.VozidlaMe = {8, 295, 31, 2};
-    z.Mo = 412.5;
-    z.Ma = 255;
-    z.Me = 398;
-    z.B = 12.5;
-    z.PruhyOkruhu = 2;
+    Zadanie z = PrikladProtokolu();
+    z.Stavba += " – ŕ";
+    z.Rok += " č";
     z.PruhyVjazdu = 3;
-    z.Beta = 0.7;
     z.Gama = 0.5;
-    z.Peso = 100;
     return z;
 }
 

@@ -5,6 +5,7 @@
 #include "Hladanie.h"
 #include "ObsluhaChyb.h"
 #include "Pisanie.h"
+#include "Priklady.h"
 #include "TfHlavny.h"
 #include "Vypocet.h"
 
@@ -59,7 +60,7 @@ void ZadajPriklad(Pracovisko& p, double mo, double ma, double me, double b)
 
 Zadanie NacitaneZadanie()
 {
-    Zadanie z;
+    Zadanie z = PrikladMetody();
     z.Stavba = "Obchvat Žiliny";
     z.Vjazd = "Vjazd č. 2";
     z.Rok = "2030";
@@ -68,10 +69,6 @@ Zadanie NacitaneZadanie()
     z.VozidlaMo = {10, 500, 40, 5};
     z.VozidlaMa = {1, 2, 3, 4};
     z.VozidlaMe = {5, 6, 7, 8};
-    z.Mo = 600;
-    z.Ma = 300;
-    z.Me = 400;
-    z.B = 15;
     z.PruhyOkruhu = 2;
     z.PruhyVjazdu = 3;
     z.Beta = double(0.9f);

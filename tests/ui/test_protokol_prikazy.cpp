@@ -3,6 +3,7 @@
 // dialogs and reports a failed write through the general error handler.
 #include "FalosneDialogy.h"
 #include "ObsluhaChyb.h"
+#include "Priklady.h"
 #include "Spravy.h"
 #include "TfHlavny.h"
 #include "TfProtokol.h"
@@ -23,12 +24,8 @@ struct Pracovisko {
     Pracovisko()
     {
         okno.PripojProtokol(&protokol);
-        Zadanie z;
+        Zadanie z = PrikladMetody();
         z.Stavba = "Obchvat Žiliny";
-        z.Mo = 600;
-        z.Ma = 300;
-        z.Me = 400;
-        z.B = 15;
         okno.ZobrazZadanie(z, Vysledky{});
     }
 };

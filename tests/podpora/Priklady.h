@@ -1,0 +1,75 @@
+// Sample assessments the tests and benchmarks share. A test that needs its own
+// variation starts from one of these and changes the fields it is about.
+#pragma once
+
+#include "Zadanie.h"
+
+// The inputs of the method's first worked example; everything else is left
+// as a new assessment has it.
+inline Zadanie PrikladMetody()
+{
+    Zadanie z;
+    z.Mo = 600;
+    z.Ma = 300;
+    z.Me = 400;
+    z.B = 15;
+    return z;
+}
+
+// An assessment with a distinct value in every field, so that an item shown in
+// the wrong place cannot pass for another.
+inline Zadanie PrikladProtokolu()
+{
+    Zadanie z;
+    z.Stavba = "Okružná križovatka Ľubochňa";
+    z.Vjazd = "Vjazd č. 2 od Ružomberka";
+    z.Rok = "2030";
+    z.Datum = "17.12.2026";
+    z.Autor = "Ing. Ďurčová";
+    z.VozidlaMo = {12, 340, 25, 3};
+    z.VozidlaMa = {5, 210, 14, 0};
+    z.VozidlaMe = {8, 295, 31, 2};
+    z.Mo = 412.5;
+    z.Ma = 255;
+    z.Me = 398;
+    z.B = 12.5;
+    z.PruhyOkruhu = 2;
+    z.PruhyVjazdu = 1;
+    z.Beta = 0.7;
+    z.Gama = 1;
+    z.Peso = 100;
+    return z;
+}
+
+// Results for PrikladProtokolu, again distinct in every field.
+inline Vysledky VysledkyProtokolu()
+{
+    Vysledky v;
+    v.Alfa = 0.345;
+    v.Kmax = 987.6;
+    v.SV = 40.3;
+    v.SVk = 55.56;
+    v.RK = 589.6;
+    v.L = 7.125; // exact in binary: rounds half away from zero to 7.13
+    v.Tc = 4.4;
+    v.Kvalita = "B";
+    v.Kzk = 0.85;
+    v.Kep = 839.46;
+    return v;
+}
+
+// A busy entry with two lanes on the ring and at the entry and pedestrians:
+// every step of the computation has work to do. The intensities are what the
+// edits hold, widened from their 32-bit floats.
+inline Zadanie PrikladDvojpruhovy()
+{
+    Zadanie z;
+    z.Mo = 1200.0f;
+    z.Ma = 200.0f;
+    z.Me = 600.0f;
+    z.B = 10.0f;
+    z.PruhyOkruhu = 2;
+    z.PruhyVjazdu = 2;
+    z.Peso = 250;
+    return z;
+}
