@@ -4,6 +4,7 @@
 #include "ChybaSuboru.h"
 #include "CislaSuboru.h"
 #include "ObsahSuboru.h"
+#include "Polia.h"
 #include "SpravySuboru.h"
 
 #include <cmath>
@@ -39,30 +40,16 @@ void OverReal(double prvy, double druhy)
 
 void OverRovnake(const Posudenie& a, const Posudenie& b)
 {
-    const Zadanie& za = a.zadanie;
-    const Zadanie& zb = b.zadanie;
-    if (za.Stavba != zb.Stavba || za.Vjazd != zb.Vjazd || za.Rok != zb.Rok ||
-        za.Datum != zb.Datum || za.Autor != zb.Autor || a.vysledky.Kvalita != b.vysledky.Kvalita)
-        Zlyhanie("a text reads back changed");
-    if (za.VozidlaMo != zb.VozidlaMo || za.VozidlaMa != zb.VozidlaMa ||
-        za.VozidlaMe != zb.VozidlaMe || za.Peso != zb.Peso || za.PruhyOkruhu != zb.PruhyOkruhu ||
-        za.PruhyVjazdu != zb.PruhyVjazdu)
-        Zlyhanie("an integer reads back changed");
-    if (za.PruhyOkruhu < 0 || za.PruhyOkruhu > 3 || za.PruhyVjazdu < 0 || za.PruhyVjazdu > 3)
+    const Zadanie& z = a.zadanie;
+    if (z.PruhyOkruhu < 0 || z.PruhyOkruhu > 3 || z.PruhyVjazdu < 0 || z.PruhyVjazdu > 3)
         Zlyhanie("a lane count outside 0..3");
-    OverReal(za.Mo, zb.Mo);
-    OverReal(za.Ma, zb.Ma);
-    OverReal(za.Me, zb.Me);
-    OverReal(za.B, zb.B);
-    OverReal(za.Beta, zb.Beta);
-    OverReal(za.Gama, zb.Gama);
-    const Vysledky& va = a.vysledky;
-    const Vysledky& vb = b.vysledky;
-    for (auto [x, y] :
-         {std::pair{va.Alfa, vb.Alfa}, std::pair{va.Kmax, vb.Kmax}, std::pair{va.SV, vb.SV},
-          std::pair{va.SVk, vb.SVk}, std::pair{va.RK, vb.RK}, std::pair{va.L, vb.L},
-          std::pair{va.Tc, vb.Tc}, std::pair{va.Kzk, vb.Kzk}, std::pair{va.Kep, vb.Kep}})
-        OverReal(x, y);
+    const auto presne = [](const char* meno, const auto& x, const auto& y) {
+        if (x != y)
+            Zlyhanie((std::string(meno) + " reads back changed").c_str());
+    };
+    const auto real = [](const char*, double x, double y) { OverReal(x, y); };
+    PreKazdePole(a.zadanie, b.zadanie, presne, real);
+    PreKazdePole(a.vysledky, b.vysledky, presne, real);
 }
 
 } // namespace

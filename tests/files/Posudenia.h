@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ObsahSuboru.h"
+#include "Polia.h"
 
 #include <gtest/gtest.h>
 
@@ -50,37 +51,11 @@ inline void OcakavajRovnake(const Posudenie& a, const Posudenie& b, bool toleran
         else
             EXPECT_EQ(x, y) << meno;
     };
-    const Zadanie& za = a.zadanie;
-    const Zadanie& zb = b.zadanie;
-    EXPECT_EQ(za.Stavba, zb.Stavba);
-    EXPECT_EQ(za.Vjazd, zb.Vjazd);
-    EXPECT_EQ(za.Rok, zb.Rok);
-    EXPECT_EQ(za.Datum, zb.Datum);
-    EXPECT_EQ(za.Autor, zb.Autor);
-    EXPECT_EQ(za.VozidlaMo, zb.VozidlaMo);
-    EXPECT_EQ(za.VozidlaMa, zb.VozidlaMa);
-    EXPECT_EQ(za.VozidlaMe, zb.VozidlaMe);
-    real("Mo", za.Mo, zb.Mo);
-    real("Ma", za.Ma, zb.Ma);
-    real("Me", za.Me, zb.Me);
-    real("B", za.B, zb.B);
-    EXPECT_EQ(za.PruhyOkruhu, zb.PruhyOkruhu);
-    EXPECT_EQ(za.PruhyVjazdu, zb.PruhyVjazdu);
-    real("Beta", za.Beta, zb.Beta);
-    real("Gama", za.Gama, zb.Gama);
-    EXPECT_EQ(za.Peso, zb.Peso);
-    const Vysledky& va = a.vysledky;
-    const Vysledky& vb = b.vysledky;
-    real("Alfa", va.Alfa, vb.Alfa);
-    real("Kmax", va.Kmax, vb.Kmax);
-    real("SV", va.SV, vb.SV);
-    real("SVk", va.SVk, vb.SVk);
-    real("RK", va.RK, vb.RK);
-    real("L", va.L, vb.L);
-    real("Tc", va.Tc, vb.Tc);
-    EXPECT_EQ(va.Kvalita, vb.Kvalita);
-    real("Kzk", va.Kzk, vb.Kzk);
-    real("Kep", va.Kep, vb.Kep);
+    const auto presne = [](const char* meno, const auto& x, const auto& y) {
+        EXPECT_EQ(x, y) << meno;
+    };
+    PreKazdePole(a.zadanie, b.zadanie, presne, real);
+    PreKazdePole(a.vysledky, b.vysledky, presne, real);
 }
 
 // Random assessments from a fixed seed: texts with Slovak letters, symbols of
