@@ -7,6 +7,7 @@
 #include "ObsahSuboru.h"
 #include "ObsluhaChyb.h"
 #include "Pisanie.h"
+#include "Pracovisko.h"
 #include "SpravySuboru.h"
 #include "TfHlavny.h"
 
@@ -65,12 +66,8 @@ QByteArray Cp1250(const QString& text)
     return QByteArray::fromStdString(Utf8NaCp1250(text.toStdString()));
 }
 
-// One window with its scripted dialogs and a folder of its own for files.
-struct Pracovisko {
-    FalosneDialogy dialogy;
-    bool ukoncene = false;
-    ObsluhaChyb obsluha{dialogy, [this] { ukoncene = true; }};
-    TfHlavny okno{dialogy, obsluha};
+// The main window with a folder of its own for files.
+struct PracoviskoSoSubormi : Pracovisko {
     QTemporaryDir priecinok;
 
     QString Cesta(const QString& meno) const { return priecinok.filePath(meno); }
@@ -105,7 +102,7 @@ struct Pracovisko {
     }
 };
 
-using Akcia = std::function<void(Pracovisko&)>;
+using Akcia = std::function<void(PracoviskoSoSubormi&)>;
 
 // While it lives, no file may grow beyond a few bytes: every save fails, even
 // for root, whom no access right stops.
@@ -148,7 +145,7 @@ private slots:
     // -> new clean, with the dialogs each step shows.
     void stavyDokumentu()
     {
-        Pracovisko p;
+        PracoviskoSoSubormi p;
         const auto stav = [&p] { return qMakePair(p.okno.MaSubor, p.okno.Zmena); };
         QCOMPARE(stav(), qMakePair(false, false));
 
@@ -217,7 +214,7 @@ private slots:
     // New after a computation with pedestrians leaves no result behind.
     void novyPoVypocteSChodcami()
     {
-        Pracovisko p;
+        PracoviskoSoSubormi p;
         Pis(p.Text("edAutor"), QStringLiteral("Ing. Ďurek"));
         Vyber(Ovladac<QComboBox>(p.okno, "cbPruhyOkruhu"), 1);
         Napis(p.Pole("edMo"), QStringLiteral("600"));
@@ -274,7 +271,7 @@ private slots:
         QFETCH(QString, fixture);
         QFETCH(Druh, druh);
         QFETCH(QString, sprava);
-        Pracovisko p;
+        PracoviskoSoSubormi p;
         p.okno.OtvorSubor(p.Kopia(QStringLiteral("zakladny.kr1")));
         QVERIFY(p.okno.MaSubor);
         Pis(p.Text("edRok"), QStringLiteral("5"));
@@ -313,7 +310,7 @@ private slots:
         QFETCH(bool, exit);
         QFETCH(bool, zmeny);
         QFETCH(QStringList, otazky);
-        Pracovisko p;
+        PracoviskoSoSubormi p;
         p.okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&p.okno));
         if (zmeny)
@@ -354,7 +351,7 @@ private slots:
         QFETCH(QString, prikaz);
         QFETCH(Odpoved, odpoved);
         QFETCH(bool, menoSuboru);
-        Pracovisko p;
+        PracoviskoSoSubormi p;
         p.okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&p.okno));
         Pis(p.Text("edStavba"), QStringLiteral("Most"));
@@ -409,27 +406,27 @@ private slots:
         QTest::addColumn<QString>("cielSuboru");
 
         QTest::newRow("Save to the bound file")
-            << Akcia([](Pracovisko& p) { p.Spusti("mnUloz"); }) << true << "zakladny.kr1";
-        QTest::newRow("New's save prompt") << Akcia([](Pracovisko& p) {
+            << Akcia([](PracoviskoSoSubormi& p) { p.Spusti("mnUloz"); }) << true << "zakladny.kr1";
+        QTest::newRow("New's save prompt") << Akcia([](PracoviskoSoSubormi& p) {
             p.dialogy.OdpovedeUlozit << Odpoved::Ano;
             p.Spusti("mnNovy");
         }) << true << "zakladny.kr1";
-        QTest::newRow("Open's save prompt") << Akcia([](Pracovisko& p) {
+        QTest::newRow("Open's save prompt") << Akcia([](PracoviskoSoSubormi& p) {
             p.dialogy.OdpovedeUlozit << Odpoved::Ano;
             p.dialogy.SuboryOtvorit << p.Kopia(QStringLiteral("rucne_mo.kr1"));
             p.Spusti("mnOtvor");
             QCOMPARE(p.PocetVolani(Druh::SuborOtvorit), 0);
         }) << true << "zakladny.kr1";
-        QTest::newRow("closing's save prompt") << Akcia([](Pracovisko& p) {
+        QTest::newRow("closing's save prompt") << Akcia([](PracoviskoSoSubormi& p) {
             p.dialogy.OdpovedeUlozit << Odpoved::Ano;
             QVERIFY(!p.okno.close());
         }) << true << "zakladny.kr1";
         // The name chosen in Save As stays bound.
-        QTest::newRow("Save As into a missing folder") << Akcia([](Pracovisko& p) {
+        QTest::newRow("Save As into a missing folder") << Akcia([](PracoviskoSoSubormi& p) {
             p.dialogy.SuboryUlozit << p.Cesta(QStringLiteral("chyba/novy.kr1"));
             p.Spusti("mnUlozAko");
         }) << false << "chyba/novy.kr1";
-        QTest::newRow("Save As onto a folder") << Akcia([](Pracovisko& p) {
+        QTest::newRow("Save As onto a folder") << Akcia([](PracoviskoSoSubormi& p) {
             QDir(p.Cesta(QString())).mkdir(QStringLiteral("priecinok.kr1"));
             p.dialogy.SuboryUlozit << p.Cesta(QStringLiteral("priecinok.kr1"));
             p.Spusti("mnUlozAko");
@@ -440,7 +437,7 @@ private slots:
         QFETCH(Akcia, akcia);
         QFETCH(bool, limit);
         QFETCH(QString, cielSuboru);
-        Pracovisko p;
+        PracoviskoSoSubormi p;
         p.okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&p.okno));
         const QString subor = p.Kopia(QStringLiteral("zakladny.kr1"));
@@ -487,7 +484,7 @@ private slots:
     {
         QFETCH(QString, fixture);
         QFETCH(QString, sprava);
-        Pracovisko p;
+        PracoviskoSoSubormi p;
         const QString subor = p.Kopia(QStringLiteral("zakladny.kr1"));
         p.okno.OtvorSubor(subor);
         Pis(p.Text("edStavba"), QStringLiteral(" 2"));
@@ -516,7 +513,7 @@ private slots:
     // opened file counts as unchanged: closing asks nothing.
     void kolobeh()
     {
-        Pracovisko p;
+        PracoviskoSoSubormi p;
         p.okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&p.okno));
         Pis(p.Text("edStavba"), QStringLiteral("Obchvat Žiliny"));
@@ -566,7 +563,7 @@ private slots:
     // that rounding counts as a change.
     void rucneUpravenySubor()
     {
-        Pracovisko p;
+        PracoviskoSoSubormi p;
         p.dialogy.SuboryOtvorit << p.Kopia(QStringLiteral("rucne_mo.kr1"));
         p.Spusti("mnOtvor");
         QCOMPARE(p.Zobrazene("edMo"), QStringLiteral("1234,6"));
@@ -579,7 +576,7 @@ private slots:
     // names it by its full path.
     void relativnaCesta()
     {
-        Pracovisko p;
+        PracoviskoSoSubormi p;
         const QString subor = p.Kopia(QStringLiteral("zakladny.kr1"));
         const QString povodny = QDir::currentPath();
         QVERIFY(QDir::setCurrent(p.Cesta(QString())));
@@ -595,7 +592,7 @@ private slots:
     // save, and so does a character nobody types (a tab, an unused byte).
     void dlheTexty()
     {
-        Pracovisko p;
+        PracoviskoSoSubormi p;
         for (const char* meno : {"edStavba", "edAutor"}) {
             QLineEdit& pole = p.Text(meno);
             QCOMPARE(pole.maxLength(), 32767);

@@ -5,6 +5,7 @@
 #include "Hladanie.h"
 #include "ObsluhaChyb.h"
 #include "Pisanie.h"
+#include "Pracovisko.h"
 #include "Priklady.h"
 #include "TfHlavny.h"
 #include "Vypocet.h"
@@ -19,15 +20,6 @@
 #include <memory>
 
 namespace {
-
-// One window with its scripted dialogs; the "end at once" of the error
-// handler only records that it was asked for.
-struct Pracovisko {
-    FalosneDialogy dialogy;
-    bool ukoncene = false;
-    ObsluhaChyb obsluha{dialogy, [this] { ukoncene = true; }};
-    TfHlavny okno{dialogy, obsluha};
-};
 
 using Akcia = std::function<void(Pracovisko&)>;
 

@@ -3,6 +3,7 @@
 // dialogs and reports a failed write through the general error handler.
 #include "FalosneDialogy.h"
 #include "ObsluhaChyb.h"
+#include "Pracovisko.h"
 #include "Priklady.h"
 #include "Spravy.h"
 #include "TfHlavny.h"
@@ -14,14 +15,12 @@
 
 namespace {
 
-struct Pracovisko {
-    FalosneDialogy dialogy;
-    bool ukoncene = false;
-    ObsluhaChyb obsluha{dialogy, [this] { ukoncene = true; }};
-    TfHlavny okno{dialogy, obsluha};
+// The main window with the preview window joined to it and an assessment that
+// passes every check.
+struct PracoviskoSProtokolom : Pracovisko {
     TfProtokol protokol;
 
-    Pracovisko()
+    PracoviskoSProtokolom()
     {
         okno.PripojProtokol(&protokol);
         Zadanie z = PrikladMetody();
@@ -43,7 +42,7 @@ class TestProtokolPrikazy : public QObject {
 private slots:
     void nahladPocitaAZobrazi()
     {
-        Pracovisko p;
+        PracoviskoSProtokolom p;
         p.okno.mnProtokolClick();
         QVERIFY(p.protokol.isVisible());
         QCOMPARE(p.okno.AktualneVysledky().Kvalita, std::string("A"));
@@ -54,7 +53,7 @@ private slots:
 
     void nahladAjPoOdmietnutomVypocte()
     {
-        Pracovisko p;
+        PracoviskoSProtokolom p;
         p.okno.NoveZadanie();
         p.okno.mnProtokolClick();
         QCOMPARE(p.dialogy.Texty(), QStringList{Text(kSpravaChybaMo)});
@@ -63,7 +62,7 @@ private slots:
 
     void pdfDoZvolenehoSuboru()
     {
-        Pracovisko p;
+        PracoviskoSProtokolom p;
         QTemporaryDir priecinok;
         const QString cesta = priecinok.filePath(QStringLiteral("protokol.pdf"));
         p.dialogy.SuboryUlozit = {cesta, QString()};
@@ -86,7 +85,7 @@ private slots:
 
     void pdfZrusenyNicNezapise()
     {
-        Pracovisko p;
+        PracoviskoSProtokolom p;
         QTemporaryDir priecinok;
         p.okno.mnPDFClick();
         QCOMPARE(QDir(priecinok.path()).entryList(QDir::Files).size(), 0);
@@ -95,7 +94,7 @@ private slots:
 
     void pdfNezapisatelnyIdeDoObsluhyChyb()
     {
-        Pracovisko p;
+        PracoviskoSProtokolom p;
         QTemporaryDir priecinok;
         const QString cesta = priecinok.filePath(QStringLiteral("chyba/protokol.pdf"));
         p.dialogy.SuboryUlozit = {cesta};
@@ -108,7 +107,7 @@ private slots:
 
     void tlacPocitaAPytaSaNaTlaciaren()
     {
-        Pracovisko p;
+        PracoviskoSProtokolom p;
         p.dialogy.Tlace = {false};
         p.okno.mnTlacClick();
         QCOMPARE(p.dialogy.Druhy(), QList{FalosneDialogy::Druh::Tlac});
