@@ -45,6 +45,17 @@ public:
         plocha_.Ramcek(x1 * sx_, y1 * sy_, x2 * sx_, y2 * sy_);
     }
 
+    struct Obdlznik {
+        int x1, y1, x2, y2, pero;
+    };
+
+    // The screen frame or the page frame, as Podla picks a coordinate.
+    void Ramcek(const Obdlznik& obrazovka, const Obdlznik& strana)
+    {
+        const Obdlznik& r = strana_ ? strana : obrazovka;
+        Ramcek(r.x1, r.y1, r.x2, r.y2, r.pero);
+    }
+
     // A symbol in the row's regular type followed by its subscript; the offset
     // is in layout units, so on the page it scales with the symbol's position.
     void SIndexom(int x, int y, int velkost, std::string_view symbol, std::string_view index,
@@ -93,10 +104,7 @@ void Identifikacia(Kreslic& k, const Zadanie& z)
 void VstupneUdaje(Kreslic& k, const Zadanie& z, std::string_view oddelovac)
 {
     k.Text(k.Podla(50, 70), k.Podla(245, 240), 12, true, "Výpis vstupných údajov");
-    if (k.Strana())
-        k.Ramcek(70, 265, 720, 460, 3);
-    else
-        k.Ramcek(50, 265, 700, 460, 2);
+    k.Ramcek({50, 265, 700, 460, 2}, {70, 265, 720, 460, 3});
 
     const int xOkruh = k.Podla(290, 310);
     const int xVyjazd = k.Podla(440, 460);
@@ -106,10 +114,7 @@ void VstupneUdaje(Kreslic& k, const Zadanie& z, std::string_view oddelovac)
     k.Text(k.Podla(435, 455), 270, "Ma - výjazd");
     k.Text(k.Podla(585, 605), 270, "Me - vjazd");
 
-    if (k.Strana())
-        k.Ramcek(302, 287, 665, 353, 1);
-    else
-        k.Ramcek(282, 285, 645, 352, 1);
+    k.Ramcek({282, 285, 645, 352, 1}, {302, 287, 665, 353, 1});
 
     const int xPopis = k.Podla(60, 80);
     const int xJednotka = k.Podla(200, 220);
@@ -159,10 +164,7 @@ bool TriPruhyVjazdu(const Zadanie& z) { return z.PruhyVjazdu == 3; }
 void Koeficienty(Kreslic& k, const Zadanie& z, const Vysledky& v, std::string_view oddelovac)
 {
     k.Text(k.Podla(50, 70), k.Podla(495, 490), 12, true, "Koeficienty");
-    if (k.Strana())
-        k.Ramcek(70, 515, 720, 600, 4);
-    else
-        k.Ramcek(50, 515, 700, 605, 2);
+    k.Ramcek({50, 515, 700, 605, 2}, {70, 515, 720, 600, 4});
 
     const int velkost = k.Podla(11, 10);
     const int xPopis = k.Podla(60, 80);
@@ -198,10 +200,7 @@ void KapacitneCharakteristiky(Kreslic& k, const Zadanie& z, const Vysledky& v,
                               std::string_view oddelovac)
 {
     k.Text(k.Podla(50, 70), 655, 13, true, "Kapacitné charakteristiky vjazdu");
-    if (k.Strana())
-        k.Ramcek(70, 680, 720, 930, 6);
-    else
-        k.Ramcek(50, 680, 700, 930, 3);
+    k.Ramcek({50, 680, 700, 930, 3}, {70, 680, 720, 930, 6});
 
     struct Riadok {
         std::string_view popis;
