@@ -12,9 +12,8 @@
 // and is refused before it is read.
 inline constexpr std::uintmax_t kNajvacsiSubor = std::uintmax_t{1} << 20;
 
-// Writes the whole file beside the target first and puts it in the target's
-// place only when it is complete, so a failed save leaves the earlier file as
-// it was and no half-written one behind.
+// Writes the whole file through ZapisBezpecne: a failed save leaves the
+// earlier file as it was and no half-written one behind.
 void ZapisSubor(const std::filesystem::path& cesta, const Zadanie& zadanie,
                 const Vysledky& vysledky);
 
