@@ -1,15 +1,15 @@
 #include "ExportujPdf.h"
 
 #include "RozlozeniePdf.h"
+#include "UlozSubor.h"
 #include "Vyrobca.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace {
 
@@ -20,18 +20,6 @@ QString Q(std::string_view text) { return QString::fromUtf8(text.data(), qsizety
     const QString sprava = QStringLiteral("Protokol sa nepodarilo uložiť do súboru „%1“: %2")
                                .arg(QDir::toNativeSeparators(cesta), dovod);
     throw ChybaExportuPdf(sprava.toStdString());
-}
-
-// Why the file cannot be made, in the user's words where the cause is plain.
-QString Dovod(const QString& cesta, const QSaveFile& subor)
-{
-    const QFileInfo info(cesta);
-    if (info.isDir())
-        return QStringLiteral("je to priečinok.");
-    if (!info.absoluteDir().exists())
-        return QStringLiteral("priečinok „%1“ neexistuje.")
-            .arg(QDir::toNativeSeparators(info.absolutePath()));
-    return QStringLiteral("zápis zlyhal (%1).").arg(subor.errorString());
 }
 
 QFont Pismo(int velkost, bool tucne)
@@ -76,26 +64,24 @@ void KresliStranuPdf(QPainter& painter, const Zadanie& zadanie, const Vysledky& 
 void ExportujPdf(const QString& cesta, const Zadanie& zadanie, const Vysledky& vysledky,
                  std::string_view oddelovac)
 {
-    // Written beside the target and renamed over it only when complete, so a
-    // failed export leaves neither a partial file nor a damaged old one.
-    QSaveFile subor(cesta);
-    if (QFileInfo(cesta).isDir() || !subor.open(QIODevice::WriteOnly))
-        Zlyhanie(cesta, Dovod(cesta, subor));
+    // Made whole in memory first: the file on disk is then written in one go
+    // and takes the earlier one's place only when it is complete.
+    QBuffer pamat;
+    pamat.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(&subor);
+        QPdfWriter pdf(&pamat);
         pdf.setResolution(72);
         pdf.setPageSize(QPageSize(QSizeF(kSirkaStranyPdf, kVyskaStranyPdf), QPageSize::Point,
                                   QString(), QPageSize::ExactMatch));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
         pdf.setCreator(Q(kNazovProgramu));
         QPainter painter;
-        if (!painter.begin(&pdf)) {
-            subor.cancelWriting();
-            Zlyhanie(cesta, QStringLiteral("PDF sa nepodarilo začať."));
-        }
+        if (!painter.begin(&pdf))
+            Zlyhanie(cesta, QStringLiteral("PDF sa nepodarilo začať"));
         KresliStranuPdf(painter, zadanie, vysledky, oddelovac);
         painter.end();
     }
-    if (!subor.commit())
-        Zlyhanie(cesta, Dovod(cesta, subor));
+    const QString dovod = UlozSubor(cesta, pamat.data());
+    if (!dovod.isEmpty())
+        Zlyhanie(cesta, dovod);
 }

@@ -2,8 +2,12 @@
 
 #include "KresliProtokol.h"
 #include "PlochaQPainter.h"
+#include "UlozSubor.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 
 #include <string>
@@ -40,16 +44,67 @@ MierkaStrany VypocitajMierku(int sirkaBodov, int vyskaBodov)
     return {PodielNaParne(sirkaBodov, kSirkaStrany), PodielNaParne(vyskaBodov, kVyskaStrany)};
 }
 
-void TlacProtokol(QPrinter& tlaciaren, const Zadanie& zadanie, const Vysledky& vysledky,
-                  std::string_view oddelovac)
+namespace {
+
+// The page on a printer or on a PDF with the printer's page; what failed,
+// "začať" or "dokončiť", or nothing.
+const char* Kresli(QPagedPaintDevice& zariadenie, const Zadanie& zadanie, const Vysledky& vysledky,
+                   std::string_view oddelovac)
 {
     // The printable area, in dots, before the job begins.
-    const MierkaStrany m = VypocitajMierku(tlaciaren.width(), tlaciaren.height());
+    const MierkaStrany m = VypocitajMierku(zariadenie.width(), zariadenie.height());
     QPainter painter;
-    if (!painter.begin(&tlaciaren))
-        throw ChybaTlace(Chyba(tlaciaren, "začať"));
+    if (!painter.begin(&zariadenie))
+        return "začať";
     PlochaQPainter plocha(painter);
     KresliProtokol(plocha, Variant::Strana, m.sx, m.sy, zadanie, vysledky, oddelovac);
     if (!painter.end())
+        return "dokončiť";
+    return nullptr;
+}
+
+// Printing into a file: the printer's own PDF would be written straight into
+// the target and a full disk would leave a broken file there. The same page
+// is made in memory with the printer's paper, margins and resolution and put
+// on disk whole.
+void TlacDoSuboru(const QPrinter& tlaciaren, const Zadanie& zadanie, const Vysledky& vysledky,
+                  std::string_view oddelovac)
+{
+    const QString cesta = tlaciaren.outputFileName();
+    const auto zlyhanie = [&cesta](const QString& dovod) {
+        return ChybaTlace(QStringLiteral("Protokol sa nepodarilo vytlačiť do súboru „%1“: %2")
+                              .arg(QDir::toNativeSeparators(cesta), dovod)
+                              .toStdString());
+    };
+    QBuffer pamat;
+    pamat.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&pamat);
+        pdf.setPdfVersion(tlaciaren.pdfVersion());
+        pdf.setCreator(tlaciaren.creator());
+        pdf.setTitle(tlaciaren.docName());
+        pdf.setResolution(tlaciaren.resolution());
+        pdf.setPageLayout(tlaciaren.pageLayout());
+        if (const char* zlyhalo = Kresli(pdf, zadanie, vysledky, oddelovac))
+            throw zlyhanie(QStringLiteral("PDF sa nepodarilo %1").arg(QString::fromUtf8(zlyhalo)));
+    }
+    const QString dovod = UlozSubor(cesta, pamat.data());
+    if (!dovod.isEmpty())
+        throw zlyhanie(dovod);
+}
+
+} // namespace
+
+void TlacProtokol(QPrinter& tlaciaren, const Zadanie& zadanie, const Vysledky& vysledky,
+                  std::string_view oddelovac)
+{
+    if (tlaciaren.outputFormat() == QPrinter::PdfFormat && !tlaciaren.outputFileName().isEmpty()) {
+        TlacDoSuboru(tlaciaren, zadanie, vysledky, oddelovac);
+        return;
+    }
+    if (const char* zlyhalo = Kresli(tlaciaren, zadanie, vysledky, oddelovac))
+        throw ChybaTlace(Chyba(tlaciaren, zlyhalo));
+    // A job the print system refused after the page was drawn.
+    if (tlaciaren.printerState() == QPrinter::Error || tlaciaren.printerState() == QPrinter::Aborted)
         throw ChybaTlace(Chyba(tlaciaren, "dokončiť"));
 }

@@ -20,13 +20,15 @@ struct MierkaStrany {
 // dots over that, rounded to the nearest integer, an exact half to even.
 MierkaStrany VypocitajMierku(int sirkaBodov, int vyskaBodov);
 
-// The printing support refused to start the job on the chosen printer.
+// The printing support refused the job on the chosen printer, or printing
+// into a file could not write it; the message names the printer or the file.
 class ChybaTlace : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
 // One page, no background, on a printer already set up by the print dialog.
-// Throws ChybaTlace when the job cannot be started.
+// Printing into a PDF file replaces an earlier file only with a complete one.
+// Throws ChybaTlace when the job fails.
 void TlacProtokol(QPrinter& tlaciaren, const Zadanie& zadanie, const Vysledky& vysledky,
                   std::string_view oddelovac);
