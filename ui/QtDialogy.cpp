@@ -1,6 +1,7 @@
 #include "QtDialogy.h"
 
 #include "KalendarDialog.h"
+#include "Pripona.h"
 #include "Vyrobca.h"
 
 #include <QApplication>
@@ -27,6 +28,33 @@ void NastavPoslednySubor(QFileDialog& dlg, const QString& posledny)
     dlg.setDirectory(info.absolutePath());
     dlg.selectFile(info.fileName());
 }
+
+// Puts the extension to a chosen name that lacks it before the dialog's own
+// question about an existing file, so that it asks about the file that will
+// be written: Qt appends its default suffix only to a name with no full stop.
+class DialogUlozenia : public QFileDialog {
+public:
+    DialogUlozenia(QWidget* rodic, const QString& titulok, const QString& filter, QString pripona)
+        : QFileDialog(rodic, titulok, QString(), filter)
+        , pripona_(std::move(pripona))
+    {
+    }
+
+    void accept() override
+    {
+        const QStringList subory = selectedFiles();
+        if (subory.size() == 1 && !QFileInfo(subory.constFirst()).isDir()) {
+            const QString sPriponou =
+                QString::fromStdString(SPriponou(subory.constFirst().toStdString(), pripona_.toStdString()));
+            if (sPriponou != subory.constFirst())
+                selectFile(sPriponou);
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QString pripona_;
+};
 
 QString VybranySubor(QFileDialog& dlg)
 {
@@ -149,7 +177,7 @@ QString QtDialogy::SuborOtvorit(const QString& titulok, const QString& filter,
 QString QtDialogy::SuborUlozit(const QString& titulok, const QString& filter,
                                const QString& pripona, const QString& posledny)
 {
-    QFileDialog dlg(Rodic(), titulok, QString(), FilterPreQt(filter));
+    DialogUlozenia dlg(Rodic(), titulok, FilterPreQt(filter), pripona);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
     dlg.setViewMode(QFileDialog::Detail);

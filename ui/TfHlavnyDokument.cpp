@@ -4,6 +4,7 @@
 #include "TfHlavny.h"
 
 #include "Dialogy.h"
+#include "Pripona.h"
 #include "Subor.h"
 
 #include <QCloseEvent>
@@ -58,10 +59,13 @@ bool TfHlavny::Uloz()
 
 bool TfHlavny::UlozAko()
 {
-    const QString cesta = dialogy_.SuborUlozit(QStringLiteral("Uložiť súbor ako ..."), kFilter,
-                                               QStringLiteral(".kr1"), posledneUlozenie_);
-    if (cesta.isEmpty())
+    const QString vybrana = dialogy_.SuborUlozit(QStringLiteral("Uložiť súbor ako ..."), kFilter,
+                                                 QStringLiteral(".kr1"), posledneUlozenie_);
+    if (vybrana.isEmpty())
         return false;
+    // The open dialog lists "*.kr1" only: a name that does not end so would
+    // be saved out of its sight ("Vjazd č. 2" has " 2" for an extension).
+    const QString cesta = QString::fromStdString(SPriponou(vybrana.toStdString(), ".kr1"));
     posledneUlozenie_ = cesta;
     // The chosen name stays bound even when the write fails: the next Save
     // tries the same file again.

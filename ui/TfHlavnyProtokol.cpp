@@ -5,6 +5,7 @@
 
 #include "Dialogy.h"
 #include "ExportujPdf.h"
+#include "Pripona.h"
 #include "TfProtokol.h"
 #include "TlacProtokol.h"
 
@@ -36,12 +37,13 @@ void TfHlavny::mnTlacClick()
 void TfHlavny::mnPDFClick()
 {
     btVypocetClick();
-    const QString cesta =
+    const QString vybrana =
         dialogy().SuborUlozit(QStringLiteral("Export do súboru"),
                               QStringLiteral("PDF súbory (*.pdf)|*.pdf"), QStringLiteral(".pdf"),
                               poslednyPdf_);
-    if (cesta.isEmpty())
+    if (vybrana.isEmpty())
         return;
+    const QString cesta = QString::fromStdString(SPriponou(vybrana.toStdString(), ".pdf"));
     poslednyPdf_ = cesta;
     ExportujPdf(cesta, AktualneZadanie(), vysledky_, Oddelovac());
 }

@@ -83,6 +83,28 @@ private slots:
         QCOMPARE(druhe.parametre.value(2), cesta);
     }
 
+    // The save dialog lists "*.pdf" only: a name without the extension gets it.
+    void pdfPripona_data()
+    {
+        QTest::addColumn<QString>("zvolene");
+        QTest::addColumn<QString>("ulozene");
+        QTest::newRow("full stop in the name") << "Vjazd č. 2" << "Vjazd č. 2.pdf";
+        QTest::newRow("no extension") << "protokol" << "protokol.pdf";
+        QTest::newRow("capitals") << "PROTOKOL.PDF" << "PROTOKOL.PDF";
+    }
+    void pdfPripona()
+    {
+        QFETCH(QString, zvolene);
+        QFETCH(QString, ulozene);
+        PracoviskoSProtokolom p;
+        QTemporaryDir priecinok;
+        p.dialogy.SuboryUlozit = {priecinok.filePath(zvolene), QString()};
+        p.okno.mnPDFClick();
+        QCOMPARE(QDir(priecinok.path()).entryList(QDir::Files | QDir::Hidden), QStringList{ulozene});
+        p.okno.mnPDFClick();
+        QCOMPARE(p.dialogy.Volania.constLast().parametre.value(2), priecinok.filePath(ulozene));
+    }
+
     void pdfZrusenyNicNezapise()
     {
         PracoviskoSProtokolom p;

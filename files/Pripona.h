@@ -1,0 +1,11 @@
+// The extension a chosen file name must end in, so that the program's own
+// open dialog lists the file again.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// `cesta` with `pripona` (".kr1", ".pdf") appended unless it already ends in
+// it in any case. Whatever else follows the last full stop ("Vjazd č. 2") is
+// part of the name, not an extension.
+std::string SPriponou(std::string_view cesta, std::string_view pripona);
