@@ -31,6 +31,16 @@ QValidator::State TextovyValidator::validate(QString& text, int& pozicia) const
         return Acceptable;
     }
 
+    // A letter typed or pasted as a base letter and a combining mark ("Z" and a
+    // caron) is one letter of the code page once composed; apart, the mark
+    // alone would be left out below.
+    const QString zlozeny = text.normalized(QString::NormalizationForm_C);
+    if (zlozeny != text) {
+        const qsizetype predKurzorom = text.left(pozicia).normalized(QString::NormalizationForm_C).size();
+        pozicia = static_cast<int>(std::min(predKurzorom, zlozeny.size()));
+        text = zlozeny;
+    }
+
     QString ostane;
     ostane.reserve(text.size());
     int novaPozicia = pozicia;

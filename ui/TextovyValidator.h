@@ -1,6 +1,7 @@
 // Keeps out of an identification text what its file line could not hold:
 // characters outside Windows-1250 and control characters (a line break would
-// split the line). Typed or pasted, such characters are left out. A field may
+// split the line). Typed or pasted, such characters are left out; a letter
+// given as a base letter and a combining mark is composed first. A field may
 // also limit how many characters the user types into it.
 #pragma once
 

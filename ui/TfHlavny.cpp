@@ -1,6 +1,7 @@
 #include "TfHlavny.h"
 
 #include "CisloPole.h"
+#include "Cp1250.h"
 #include "Dialogy.h"
 #include "FormatCisel.h"
 #include "JednotkoveVozidla.h"
@@ -16,6 +17,9 @@
 #include <QPrinter>
 #include <QLocale>
 #include <QMouseEvent>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -58,9 +62,10 @@ TfHlavny::TfHlavny(Dialogy& dialogy, ObsluhaChyb& obsluhaChyb, QWidget* parent)
 
     // The form's length limit holds for typing only: Qt's own would also cut a
     // longer text that a file brings, and the next save would lose its end.
+    // Not even Qt's default may stay, so a text of any length is kept whole.
     for (QLineEdit* pole : {ui->edStavba, ui->edVjazd, ui->edRok, ui->edDatum, ui->edAutor}) {
         const int najviac = pole->maxLength() < kBezLimitu ? pole->maxLength() : 0;
-        pole->setMaxLength(kBezLimitu);
+        pole->setMaxLength(std::numeric_limits<int>::max());
         pole->setValidator(new TextovyValidator(najviac, pole));
     }
 
@@ -189,7 +194,20 @@ std::string TfHlavny::Oddelovac()
 
 QString TfHlavny::DnesnyDatum()
 {
-    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    return TextDatumu(QDate::currentDate());
+}
+
+QString TfHlavny::TextDatumu(const QDate& datum)
+{
+    const QString kratky = QLocale().toString(datum, QLocale::ShortFormat);
+    // A locale whose date the file's code page cannot hold (other digits,
+    // other scripts) would save it as question marks.
+    const bool zapisatelny = std::all_of(kratky.cbegin(), kratky.cend(), [](QChar znak) {
+        return !znak.isSurrogate() && JeVCp1250(znak.unicode());
+    });
+    if (zapisatelny)
+        return kratky;
+    return QLocale::c().toString(datum, QStringLiteral("d. M. yyyy"));
 }
 
 void TfHlavny::ZobrazNazovSuboru()
@@ -446,7 +464,7 @@ void TfHlavny::Label17Click()
     if (!datum)
         return;
     datumKalendara_ = *datum;
-    ui->edDatum->setText(QLocale().toString(*datum, QLocale::ShortFormat));
+    ui->edDatum->setText(TextDatumu(*datum));
 }
 
 bool TfHlavny::eventFilter(QObject* objekt, QEvent* udalost)

@@ -152,6 +152,8 @@ private:
     void ZobrazVysledky(const std::array<std::string, 10>& riadky);
     static std::string Oddelovac();
     static QString DnesnyDatum();
+    // The locale's short date, or "d. M. yyyy" where the file could not hold it.
+    static QString TextDatumu(const QDate& datum);
 
     std::unique_ptr<Ui::TfHlavny> ui;
     Dialogy& dialogy_;

@@ -14,7 +14,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -23,6 +25,7 @@
 
 #include <csignal>
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -35,6 +38,8 @@ const QString kOtazkaUlozit = QStringLiteral("Uložiť zmeny do súboru?");
 const QString kOtazkaKoniec = QStringLiteral("Chcete ukončiť program?");
 const QString kFilter = QStringLiteral("Súbory posúdenia vjazdu (*.kr1)|*.kr1");
 const QByteArray kNula = " 0.000000000000000E+000";
+const QFile::Permissions kLenNaCitanie =
+    QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
 
 QString Dnes()
 {
@@ -426,6 +431,16 @@ private slots:
             p.dialogy.SuboryUlozit << p.Cesta(QStringLiteral("chyba/novy.kr1"));
             p.Spusti("mnUlozAko");
         }) << false << "chyba/novy.kr1";
+        // The user's own protection holds: the folder would allow a rename.
+        QTest::newRow("Save to a file made read-only") << Akcia([](PracoviskoSoSubormi& p) {
+            QFile::setPermissions(p.Cesta(QStringLiteral("zakladny.kr1")), kLenNaCitanie);
+            p.Spusti("mnUloz");
+        }) << false << "zakladny.kr1";
+        QTest::newRow("Save As over a read-only file") << Akcia([](PracoviskoSoSubormi& p) {
+            QFile::setPermissions(p.Cesta(QStringLiteral("zakladny.kr1")), kLenNaCitanie);
+            p.dialogy.SuboryUlozit << p.Cesta(QStringLiteral("zakladny.kr1"));
+            p.Spusti("mnUlozAko");
+        }) << false << "zakladny.kr1";
         QTest::newRow("Save As onto a folder") << Akcia([](PracoviskoSoSubormi& p) {
             QDir(p.Cesta(QString())).mkdir(QStringLiteral("priecinok.kr1"));
             p.dialogy.SuboryUlozit << p.Cesta(QStringLiteral("priecinok.kr1"));
@@ -457,7 +472,7 @@ private slots:
         const QString ciel = p.Cesta(cielSuboru);
         QCOMPARE(Bajty(subor), predtym);
         // Nothing half-written stays beside the files.
-        QCOMPARE(QDir(p.Cesta(QString())).entryList(QDir::Files | QDir::Hidden).filter("ukladanie"),
+        QCOMPARE(QDir(p.Cesta(QString())).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression("^\\.")),
                  QStringList());
         QVERIFY(p.okno.Zmena);
         QCOMPARE(p.Obsah(), obsah);
@@ -468,7 +483,101 @@ private slots:
         const QStringList chyby = p.TextyChyb();
         QCOMPARE(chyby.size(), 1);
         QVERIFY2(chyby.constFirst().contains(ciel), qPrintable(chyby.constFirst()));
+        if (QFileInfo(ciel).isFile() && !QFileInfo(ciel).isWritable()) {
+            QVERIFY2(chyby.constFirst().contains(QStringLiteral("prístup zamietnutý")),
+                     qPrintable(chyby.constFirst()));
+            QCOMPARE(QFile::permissions(ciel), kLenNaCitanie);
+        }
         QVERIFY(!p.ukoncene);
+    }
+
+    // The open dialog lists "*.kr1" only: every name chosen in Save As gets
+    // the extension unless it ends in it already, whatever else has a full stop.
+    void priponaKr1_data()
+    {
+        QTest::addColumn<QString>("zvolene");
+        QTest::addColumn<QString>("ulozene");
+        QTest::newRow("full stop in the name") << "Vjazd č. 2" << "Vjazd č. 2.kr1";
+        QTest::newRow("no full stop") << "posudenie" << "posudenie.kr1";
+        QTest::newRow("another extension") << "zaloha.kr1.bak" << "zaloha.kr1.bak.kr1";
+        QTest::newRow("capitals") << "POSUDENIE.KR1" << "POSUDENIE.KR1";
+        QTest::newRow("already there") << "posudenie.kr1" << "posudenie.kr1";
+    }
+    void priponaKr1()
+    {
+        QFETCH(QString, zvolene);
+        QFETCH(QString, ulozene);
+        PracoviskoSoSubormi p;
+        Pis(p.Text("edStavba"), QStringLiteral("Most"));
+        p.dialogy.SuboryUlozit << p.Cesta(zvolene);
+        p.Spusti("mnUlozAko");
+        const QString cesta = p.Cesta(ulozene);
+        QCOMPARE(QDir(p.Cesta(QString())).entryList(QDir::Files | QDir::Hidden), QStringList{ulozene});
+        QCOMPARE(Riadky(cesta).at(1), QByteArray("Most"));
+        QCOMPARE(p.okno.NazovSuboru, cesta);
+        QCOMPARE(p.okno.windowTitle(), kPredpona + cesta);
+        QVERIFY(!p.okno.Zmena);
+        // The dialog opens on the file that was written.
+        p.Spusti("mnUlozAko");
+        QCOMPARE(p.dialogy.Volania.constLast().parametre.constLast(), cesta);
+    }
+
+    // A text of any length that a file brings stays whole: the assessment is
+    // unchanged after Open and the next Save writes the same bytes.
+    void textZoSuboruSaNeskrati()
+    {
+        PracoviskoSoSubormi p;
+        Zadanie z;
+        z.Stavba = std::string(100000, 'S') + "ž";
+        z.Autor = std::string(40000, 'A');
+        const QString subor = p.Cesta(QStringLiteral("dlhy.kr1"));
+        {
+            QFile f(subor);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray::fromStdString(ZapisObsah(z, Vysledky{})));
+        }
+        const QByteArray predtym = Bajty(subor);
+        p.okno.OtvorSubor(subor);
+        QCOMPARE(p.Text("edStavba").text().size(), 100001);
+        QCOMPARE(p.Text("edAutor").text().size(), 40000);
+        QVERIFY(!p.okno.Zmena);
+        p.Spusti("mnUloz");
+        QCOMPARE(Bajty(subor), predtym);
+        QVERIFY(p.TextyChyb().isEmpty());
+    }
+
+    // The date the program fills in must survive the file's code page: where
+    // the locale's short date has other digits it is written "d. M. yyyy".
+    void datumVKodovejStranke_data()
+    {
+        QTest::addColumn<QLocale>("jazyk");
+        QTest::addColumn<bool>("kratky");
+        QTest::newRow("Slovak short date") << QLocale(QLocale::Slovak, QLocale::Slovakia) << true;
+        QTest::newRow("English short date") << QLocale(QLocale::English, QLocale::UnitedStates) << true;
+        QTest::newRow("Arabic digits") << QLocale(QLocale::Arabic, QLocale::Egypt) << false;
+        QTest::newRow("Persian digits") << QLocale(QLocale::Persian, QLocale::Iran) << false;
+    }
+    void datumVKodovejStranke()
+    {
+        QFETCH(QLocale, jazyk);
+        QFETCH(bool, kratky);
+        QLocale::setDefault(jazyk);
+        PracoviskoSoSubormi p;
+        const QDate dnes = QDate::currentDate();
+        const QString ocakavany = kratky ? jazyk.toString(dnes, QLocale::ShortFormat)
+                                         : QLocale::c().toString(dnes, QStringLiteral("d. M. yyyy"));
+        QCOMPARE(p.Text("edDatum").text(), ocakavany);
+        p.dialogy.SuboryUlozit << p.Cesta(QStringLiteral("datum.kr1"));
+        p.Spusti("mnUlozAko");
+        const QByteArray riadok = Riadky(p.Cesta(QStringLiteral("datum.kr1"))).at(4);
+        QCOMPARE(riadok, Cp1250(ocakavany));
+        QVERIFY(!riadok.contains('?'));
+
+        // The same for a date taken from the calendar.
+        p.dialogy.Datumy << QDate(2024, 3, 9);
+        QTest::mouseClick(&Ovladac<QLabel>(p.okno, "Label17"), Qt::LeftButton);
+        QCOMPARE(p.Text("edDatum").text(),
+                 kratky ? jazyk.toString(QDate(2024, 3, 9), QLocale::ShortFormat) : QStringLiteral("9. 3. 2024"));
     }
 
     // A file that cannot be read changes nothing: not the assessment, not the
@@ -595,7 +704,8 @@ private slots:
         PracoviskoSoSubormi p;
         for (const char* meno : {"edStavba", "edAutor"}) {
             QLineEdit& pole = p.Text(meno);
-            QCOMPARE(pole.maxLength(), 32767);
+            // Not even Qt's default of 32,767 may cut a text a file brings.
+        QCOMPARE(pole.maxLength(), std::numeric_limits<int>::max());
             Pis(pole, QString(65, QLatin1Char('a')));
             QCOMPARE(pole.text(), QString(60, QLatin1Char('a')));
             pole.clear();

@@ -10,6 +10,8 @@
 #include "TfHlavny.h"
 #include "Vypocet.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -300,6 +302,42 @@ private slots:
         Pis(Text(p, "edVjazd"), QStringLiteral("Ľa☺b\tč€"));
         QCOMPARE(Text(p, "edVjazd").text(), QStringLiteral("Ľabč€"));
         QCOMPARE(p.okno.AktualneZadanie().Vjazd, std::string("Ľabč€"));
+    }
+
+    // A letter typed as a base letter and a combining mark, or pasted so,
+    // keeps its accent: composed, it is a letter of the code page. A mark whose
+    // composed letter the code page lacks goes with its letter.
+    void rozlozenePismena_data()
+    {
+        QTest::addColumn<bool>("vlozit");
+        QTest::addColumn<QString>("vstup");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("typed Z and caron") << false << QStringLiteral("Z\u030C") << QStringLiteral("Ž");
+        QTest::newRow("typed word") << false << QStringLiteral("c\u030Ciernik") << QStringLiteral("čiernik");
+        QTest::newRow("pasted town") << true << QStringLiteral("Z\u030Cilina") << QStringLiteral("Žilina");
+        QTest::newRow("pasted name")
+            << true << QStringLiteral("L\u030Cubica S\u030Ctastna\u0301") << QStringLiteral("Ľubica Štastná");
+        QTest::newRow("pasted a with umlaut") << true << QStringLiteral("Ka\u0308") << QStringLiteral("Kä");
+        QTest::newRow("n with tilde not in the code page")
+            << true << QStringLiteral("Espan\u0303a") << QStringLiteral("Espaa");
+    }
+    void rozlozenePismena()
+    {
+        QFETCH(bool, vlozit);
+        QFETCH(QString, vstup);
+        QFETCH(QString, text);
+        Pracovisko p;
+        QLineEdit& pole = Text(p, "edStavba");
+        Pis(pole, QStringLiteral("<"));
+        if (vlozit) {
+            QGuiApplication::clipboard()->setText(vstup);
+            pole.paste();
+        } else {
+            Pis(pole, vstup);
+        }
+        Pis(pole, QStringLiteral(">"));
+        QCOMPARE(pole.text(), QLatin1Char('<') + text + QLatin1Char('>'));
+        QCOMPARE(p.okno.AktualneZadanie().Stavba, (QLatin1Char('<') + text + QLatin1Char('>')).toStdString());
     }
 
     void pruhy()
