@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -46,7 +47,11 @@ public:
         if (subory.size() == 1 && !QFileInfo(subory.constFirst()).isDir()) {
             const QString sPriponou =
                 QString::fromStdString(SPriponou(subory.constFirst().toStdString(), pripona_.toStdString()));
-            if (sPriponou != subory.constFirst())
+            // selectFile() leaves a name field that has the focus as it is.
+            auto* meno = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (sPriponou != subory.constFirst() && meno)
+                meno->setText(sPriponou);
+            else if (sPriponou != subory.constFirst())
                 selectFile(sPriponou);
         }
         QFileDialog::accept();
