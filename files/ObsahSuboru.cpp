@@ -129,11 +129,6 @@ private:
     std::size_t pos_ = 0;
 };
 
-bool JeCifra(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 } // namespace
 
 std::string ZapisObsah(const Zadanie& z, const Vysledky& v)
