@@ -101,8 +101,13 @@ private:
     template <class T>
     T Cislo(std::optional<T> (*citaj)(std::string_view))
     {
-        while (pos_ < obsah_.size() && JeOddelovac(obsah_[pos_]))
-            ++pos_;
+        while (pos_ < obsah_.size() && JeOddelovac(obsah_[pos_])) {
+            if (JeKoniecRiadku(obsah_[pos_]))
+                ZaKoniecRiadku();
+            else
+                ++pos_;
+        }
+        const int riadok = riadok_;
         const std::size_t zaciatok = pos_;
         while (pos_ < obsah_.size() && !JeOddelovac(obsah_[pos_]))
             ++pos_;
@@ -112,7 +117,7 @@ private:
             return 0;
         const std::optional<T> hodnota = citaj(slovo);
         if (!hodnota)
-            throw ChybaSuboru(std::string(kSpravaNeplatneCislo));
+            throw ChybaSuboru(SpravaNeplatnyUdaj(riadok));
         return *hodnota;
     }
 
@@ -122,10 +127,12 @@ private:
             return;
         if (obsah_[pos_++] == '\r' && pos_ < obsah_.size() && obsah_[pos_] == '\n')
             ++pos_;
+        ++riadok_;
     }
 
     std::string_view obsah_;
     std::size_t pos_ = 0;
+    int riadok_ = 1; // the line pos_ stands on, counted from 1
 };
 
 } // namespace
