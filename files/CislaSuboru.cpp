@@ -16,11 +16,6 @@ constexpr int kPresnost = 780;
 // give a text that no double can hold.
 constexpr std::string_view kNajvacsieCifry = "1797693134862315";
 
-bool JeCifra(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 // A power of ten read from the file. Below a power of ten the written digits
 // are ten times finer than above it, so the double nearest to it may lie below
 // and be written as 9.999999999999999 of the next lower power (1E-11, 1E23):

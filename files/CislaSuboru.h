@@ -28,3 +28,9 @@ std::optional<double> CitajReal(std::string_view text);
 
 // A 32-bit integer: optional sign and decimal digits only.
 std::optional<std::int32_t> CitajCele(std::string_view text);
+
+// An ASCII digit; the file's numbers and its header's version know no others.
+constexpr bool JeCifra(char c)
+{
+    return c >= '0' && c <= '9';
+}

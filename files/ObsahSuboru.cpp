@@ -3,6 +3,7 @@
 #include "ChybaSuboru.h"
 #include "CislaSuboru.h"
 #include "Cp1250.h"
+#include "RiadkySuboru.h"
 #include "SpravySuboru.h"
 
 namespace {
@@ -21,12 +22,23 @@ public:
     }
     void Cele(std::int32_t hodnota) { Riadok(ZapisCele(hodnota)); }
     void Real(double hodnota) { Riadok(ZapisReal(hodnota)); }
-    void Vozidla(const PocetVozidiel& pocty)
+
+    // One row of the table; its kind is checked to match the field's type.
+    void Pole(DruhRiadku, const std::string& text) { Text(text); }
+    void Pole(DruhRiadku, double hodnota) { Real(hodnota); }
+    void Pole(DruhRiadku, const PocetVozidiel& pocty)
     {
         for (std::int32_t p : pocty)
             Cele(p);
     }
-    void Pruhy(int pocet) { Cele(pocet >= 1 && pocet <= 3 ? pocet - 1 : -1); }
+    void Pole(DruhRiadku druh, std::int32_t hodnota)
+    {
+        if (druh == DruhRiadku::Pruhy)
+            Cele(hodnota >= 1 && hodnota <= 3 ? hodnota - 1 : -1);
+        else
+            Cele(hodnota);
+    }
+
     std::string Vysledok() && { return std::move(out_); }
 
 private:
@@ -63,58 +75,50 @@ public:
         return riadok;
     }
 
-    std::string Text() { return Cp1250NaUtf8(Riadok()); }
-
-    std::int32_t Cele()
-    {
-        const std::string_view slovo = Slovo();
-        if (slovo.empty())
-            return 0;
-        const auto hodnota = CitajCele(slovo);
-        if (!hodnota)
-            throw ChybaSuboru(std::string(kSpravaNeplatneCislo));
-        return *hodnota;
-    }
-
-    double Real()
-    {
-        const std::string_view slovo = Slovo();
-        if (slovo.empty())
-            return 0;
-        const auto hodnota = CitajReal(slovo);
-        if (!hodnota)
-            throw ChybaSuboru(std::string(kSpravaNeplatneCislo));
-        return *hodnota;
-    }
-
-    void Vozidla(PocetVozidiel& pocty)
+    // One row of the table into its field.
+    void Pole(DruhRiadku, std::string& text) { text = Cp1250NaUtf8(Riadok()); }
+    void Pole(DruhRiadku, double& hodnota) { hodnota = Cislo(CitajReal); }
+    void Pole(DruhRiadku, PocetVozidiel& pocty)
     {
         for (std::int32_t& p : pocty)
-            p = Cele();
+            p = Cislo(CitajCele);
     }
-
     // A list index 0..2 chooses that lane count, -1 no item; any other index
-    // leaves the list as it was.
-    int Pruhy(int terajsie)
+    // leaves the count the field holds, the one the window shows now.
+    void Pole(DruhRiadku druh, std::int32_t& hodnota)
     {
-        const std::int32_t index = Cele();
-        return index >= -1 && index <= 2 ? index + 1 : terajsie;
+        const std::int32_t cislo = Cislo(CitajCele);
+        if (druh != DruhRiadku::Pruhy)
+            hodnota = cislo;
+        else if (cislo >= -1 && cislo <= 2)
+            hodnota = cislo + 1;
     }
 
 private:
     // The number of a number line: leading separators may run across lines
     // (an empty line does not count as a value), then the rest of the line
-    // where the number ended is skipped.
-    std::string_view Slovo()
+    // where the number ended is skipped. Nothing left reads as 0.
+    template <class T>
+    T Cislo(std::optional<T> (*citaj)(std::string_view))
     {
-        while (pos_ < obsah_.size() && JeOddelovac(obsah_[pos_]))
-            ++pos_;
+        while (pos_ < obsah_.size() && JeOddelovac(obsah_[pos_])) {
+            if (JeKoniecRiadku(obsah_[pos_]))
+                ZaKoniecRiadku();
+            else
+                ++pos_;
+        }
+        const int riadok = riadok_;
         const std::size_t zaciatok = pos_;
         while (pos_ < obsah_.size() && !JeOddelovac(obsah_[pos_]))
             ++pos_;
         const std::string_view slovo = obsah_.substr(zaciatok, pos_ - zaciatok);
         Riadok();
-        return slovo;
+        if (slovo.empty())
+            return 0;
+        const std::optional<T> hodnota = citaj(slovo);
+        if (!hodnota)
+            throw ChybaSuboru(SpravaNeplatnyUdaj(riadok));
+        return *hodnota;
     }
 
     void ZaKoniecRiadku()
@@ -123,16 +127,13 @@ private:
             return;
         if (obsah_[pos_++] == '\r' && pos_ < obsah_.size() && obsah_[pos_] == '\n')
             ++pos_;
+        ++riadok_;
     }
 
     std::string_view obsah_;
     std::size_t pos_ = 0;
+    int riadok_ = 1; // the line pos_ stands on, counted from 1
 };
-
-bool JeCifra(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 } // namespace
 
@@ -140,34 +141,9 @@ std::string ZapisObsah(const Zadanie& z, const Vysledky& v)
 {
     Zapisovac out;
     out.Text(kHlavickaSuboru);
-    out.Text(z.Stavba);
-    out.Text(z.Vjazd);
-    out.Text(z.Rok);
-    out.Text(z.Datum);
-    out.Text(z.Autor);
-    out.Vozidla(z.VozidlaMo);
-    out.Real(z.Mo);
-    out.Vozidla(z.VozidlaMa);
-    out.Real(z.Ma);
-    out.Vozidla(z.VozidlaMe);
-    out.Real(z.Me);
-    out.Real(z.B);
-    out.Pruhy(z.PruhyOkruhu);
-    out.Real(z.Beta);
-    out.Pruhy(z.PruhyVjazdu);
-    out.Real(z.Gama);
-    out.Cele(z.Peso);
-    out.Real(v.Alfa);
-    out.Real(v.Kmax);
-    out.Real(v.SV);
-    out.Real(v.SVk);
-    out.Real(v.RK);
-    // The file keeps t_c before L.
-    out.Real(v.Tc);
-    out.Real(v.L);
-    out.Text(v.Kvalita);
-    out.Real(v.Kzk);
-    out.Real(v.Kep);
+    PreKazdyRiadok([&](const RiadokSuboru& riadok, auto clen) {
+        out.Pole(riadok.druh, Hodnota(z, v, clen));
+    });
     return std::move(out).Vysledok();
 }
 
@@ -204,34 +180,11 @@ VysledokNacitania NacitajObsah(std::string_view obsah, int terajsiePruhyOkruhu,
         return *std::move(odmietnutie);
 
     Posudenie p;
-    Zadanie& z = p.zadanie;
-    Vysledky& v = p.vysledky;
-    z.Stavba = in.Text();
-    z.Vjazd = in.Text();
-    z.Rok = in.Text();
-    z.Datum = in.Text();
-    z.Autor = in.Text();
-    in.Vozidla(z.VozidlaMo);
-    z.Mo = in.Real();
-    in.Vozidla(z.VozidlaMa);
-    z.Ma = in.Real();
-    in.Vozidla(z.VozidlaMe);
-    z.Me = in.Real();
-    z.B = in.Real();
-    z.PruhyOkruhu = in.Pruhy(terajsiePruhyOkruhu);
-    z.Beta = in.Real();
-    z.PruhyVjazdu = in.Pruhy(terajsiePruhyVjazdu);
-    z.Gama = in.Real();
-    z.Peso = in.Cele();
-    v.Alfa = in.Real();
-    v.Kmax = in.Real();
-    v.SV = in.Real();
-    v.SVk = in.Real();
-    v.RK = in.Real();
-    v.Tc = in.Real();
-    v.L = in.Real();
-    v.Kvalita = in.Text();
-    v.Kzk = in.Real();
-    v.Kep = in.Real();
+    // What a lane index outside the list leaves standing.
+    p.zadanie.PruhyOkruhu = terajsiePruhyOkruhu;
+    p.zadanie.PruhyVjazdu = terajsiePruhyVjazdu;
+    PreKazdyRiadok([&](const RiadokSuboru& riadok, auto clen) {
+        in.Pole(riadok.druh, Hodnota(p.zadanie, p.vysledky, clen));
+    });
     return p;
 }

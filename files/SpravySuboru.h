@@ -16,5 +16,9 @@ inline std::string SpravaNovsiaVerzia()
            std::string(kWebVyrobcu);
 }
 
-// A number line that holds no number of its kind.
-inline constexpr std::string_view kSpravaNeplatneCislo = "Invalid input";
+// A number line that holds no number of its kind; `riadok` is the line of the
+// file, counted from 1, where the bad value stands.
+inline std::string SpravaNeplatnyUdaj(int riadok)
+{
+    return "Neplatný údaj v súbore na riadku " + std::to_string(riadok) + ".";
+}

@@ -1,12 +1,13 @@
 // Arbitrary bytes as a ".kr1" file. Every input must end in a whole assessment,
-// a refused header or the "Invalid input" error, and an accepted assessment
-// written again must read back as the same assessment.
+// a refused header or the error of a bad value on one of its lines, and an
+// accepted assessment written again must read back as the same assessment.
 #include "ChybaSuboru.h"
 #include "CislaSuboru.h"
 #include "ObsahSuboru.h"
 #include "Polia.h"
 #include "SpravySuboru.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -52,6 +53,25 @@ void OverRovnake(const Posudenie& a, const Posudenie& b)
     PreKazdePole(a.vysledky, b.vysledky, presne, real);
 }
 
+// The error of a bad value names a line of the input past the header.
+bool JeSpravaNeplatnehoUdaja(std::string_view sprava, std::string_view obsah)
+{
+    const std::size_t medzera = sprava.rfind(' ');
+    int riadok = 0;
+    if (medzera == std::string_view::npos ||
+        std::from_chars(sprava.data() + medzera + 1, sprava.data() + sprava.size(), riadok).ec !=
+            std::errc() ||
+        sprava != SpravaNeplatnyUdaj(riadok))
+        return false;
+    int riadkov = 1;
+    for (std::size_t i = 0; i < obsah.size(); ++i) {
+        const bool crPredLf = obsah[i] == '\r' && i + 1 < obsah.size() && obsah[i + 1] == '\n';
+        if ((obsah[i] == '\r' && !crPredLf) || obsah[i] == '\n')
+            ++riadkov;
+    }
+    return riadok >= 2 && riadok <= riadkov;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -65,8 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         vysledok = NacitajObsah(obsah, okruh, vjazd);
     } catch (const ChybaSuboru& e) {
-        if (std::string_view(e.what()) != kSpravaNeplatneCislo)
-            Zlyhanie("ChybaSuboru with another text");
+        if (!JeSpravaNeplatnehoUdaja(e.what(), obsah))
+            Zlyhanie("ChybaSuboru with another text or a line the input does not have");
         return 0;
     }
 

@@ -4,6 +4,7 @@
 
 #include "ObsahSuboru.h"
 #include "Polia.h"
+#include "RiadkySuboru.h"
 
 #include <gtest/gtest.h>
 
@@ -65,31 +66,30 @@ class GeneratorPosudeni {
 public:
     explicit GeneratorPosudeni(unsigned seed) : rng_(seed) {}
 
+    // One value for every line of the file, drawn in the file's order.
     Posudenie operator()()
     {
         Posudenie p;
-        Zadanie& z = p.zadanie;
-        z.Stavba = Text();
-        z.Vjazd = Text();
-        z.Rok = Text();
-        z.Datum = Text();
-        z.Autor = Text();
-        for (auto* pocty : {&z.VozidlaMo, &z.VozidlaMa, &z.VozidlaMe})
-            for (auto& n : *pocty)
-                n = Cele();
-        for (double* x : {&z.Mo, &z.Ma, &z.Me, &z.B, &z.Beta, &z.Gama})
-            *x = Real();
-        z.PruhyOkruhu = std::uniform_int_distribution<int>(0, 3)(rng_);
-        z.PruhyVjazdu = std::uniform_int_distribution<int>(0, 3)(rng_);
-        z.Peso = Cele();
-        Vysledky& v = p.vysledky;
-        for (double* x : {&v.Alfa, &v.Kmax, &v.SV, &v.SVk, &v.RK, &v.L, &v.Tc, &v.Kzk, &v.Kep})
-            *x = Real();
-        v.Kvalita = Text();
+        PreKazdyRiadok([&](const RiadokSuboru& riadok, auto clen) {
+            Nahodne(riadok.druh, Hodnota(p.zadanie, p.vysledky, clen));
+        });
         return p;
     }
 
 private:
+    void Nahodne(DruhRiadku, std::string& text) { text = Text(); }
+    void Nahodne(DruhRiadku, double& x) { x = Real(); }
+    void Nahodne(DruhRiadku, PocetVozidiel& pocty)
+    {
+        for (auto& n : pocty)
+            n = Cele();
+    }
+    // Lane counts 1 to 3 and 0, the list with no item chosen.
+    void Nahodne(DruhRiadku druh, std::int32_t& n)
+    {
+        n = druh == DruhRiadku::Pruhy ? std::uniform_int_distribution<int>(0, 3)(rng_) : Cele();
+    }
+
     std::string Text()
     {
         // clang-format off

@@ -2,11 +2,14 @@
 #include "ObsahSuboru.h"
 #include "Posudenia.h"
 #include "Priklady.h"
+#include "RiadkySuboru.h"
 #include "SpravySuboru.h"
 #include "Vypocet.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -240,12 +243,17 @@ TEST(NacitajObsah, TextZaCislomSaPreskoci)
 
 TEST(NacitajObsah, NeplatneCisloJeChybaSuboru)
 {
-    for (const char* subor : {"pismeno_za_cislom.kr1", "ciarka_v_reali.kr1"}) {
+    struct Pripad {
+        const char* subor;
+        const char* sprava;
+    };
+    for (const Pripad p : {Pripad{"pismeno_za_cislom.kr1", "Neplatný údaj v súbore na riadku 7."},
+                           Pripad{"ciarka_v_reali.kr1", "Neplatný údaj v súbore na riadku 11."}}) {
         try {
-            Nacitaj(Fixture(subor));
-            ADD_FAILURE() << subor << " sa prečítal";
+            Nacitaj(Fixture(p.subor));
+            ADD_FAILURE() << p.subor << " sa prečítal";
         } catch (const ChybaSuboru& e) {
-            EXPECT_STREQ(e.what(), "Invalid input") << subor;
+            EXPECT_STREQ(e.what(), p.sprava) << p.subor;
         }
     }
 }
@@ -284,6 +292,84 @@ TEST(NacitajObsah, CisloNieSvojhoDruhu)
             << p.riadok << ": " << p.text;
     }
 }
+
+// The text of the error a read ends with, or empty when the read went through.
+std::string ChybaCitania(const std::string& obsah)
+{
+    try {
+        Nacitaj(obsah);
+    } catch (const ChybaSuboru& e) {
+        return e.what();
+    }
+    return {};
+}
+
+// The error names the line of the file where the bad value stands, counted as
+// an editor counts it, whatever the line ends and however far blank lines
+// pushed the value down.
+struct NeplatnyUdajPripad {
+    const char* nazov;
+    int riadok;              // of zakladny.kr1, replaced by `text`
+    const char* text;
+    const char* koniecRiadku; // of the whole file
+    int chybnyRiadok;
+};
+
+class NeplatnyUdaj : public ::testing::TestWithParam<NeplatnyUdajPripad> {};
+
+TEST_P(NeplatnyUdaj, SpravaMenujeRiadok)
+{
+    const auto& p = GetParam();
+    std::string obsah;
+    for (const char c : SoZmenenymRiadkom(p.riadok, p.text)) {
+        if (c == '\n')
+            obsah += p.koniecRiadku;
+        else if (c != '\r')
+            obsah += c;
+    }
+    EXPECT_EQ(ChybaCitania(obsah),
+              "Neplatný údaj v súbore na riadku " + std::to_string(p.chybnyRiadok) + ".");
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Pripady, NeplatnyUdaj, ::testing::Values(
+    NeplatnyUdajPripad{"prvy_pocet_vozidiel",   7, "10ks",               "\r\n", 7},
+    NeplatnyUdajPripad{"posledny_pocet_vozidiel", 20, "0x",              "\r\n", 20},
+    NeplatnyUdajPripad{"real",                 11, "600,0",              "\r\n", 11},
+    NeplatnyUdajPripad{"index_pruhov",         23, "1.0",                "\r\n", 23},
+    NeplatnyUdajPripad{"chodci",               27, "-2147483649",        "\r\n", 27},
+    NeplatnyUdajPripad{"posledny_riadok",      37, "8.82E+002kg",        "\r\n", 37},
+    NeplatnyUdajPripad{"za_medzerami",         11, " \t 600,0",          "\r\n", 11},
+    NeplatnyUdajPripad{"za_prazdnym_riadkom",  11, "\n600,0",            "\r\n", 12},
+    NeplatnyUdajPripad{"za_riadkami_medzier",  11, " \t\n \n\t600,0",    "\r\n", 13},
+    NeplatnyUdajPripad{"konce_lf",             11, "600,0",              "\n",   11},
+    NeplatnyUdajPripad{"konce_cr",             11, "600,0",              "\r",   11},
+    NeplatnyUdajPripad{"konce_cr_za_prazdnym", 11, "\n600,0",            "\r",   12}
+), [](const auto& riadok) { return std::string(riadok.param.nazov); });
+// clang-format on
+
+// Every line of the file but the header gets a text that is no number: the
+// identification texts and the quality level take it, every number line stops
+// the read and names itself.
+class KazdyRiadok : public ::testing::TestWithParam<int> {};
+
+TEST_P(KazdyRiadok, TextNamiestoCisla)
+{
+    const int riadok = GetParam();
+    const std::string obsah = SoZmenenymRiadkom(riadok, "x");
+    if ((riadok >= 2 && riadok <= 6) || riadok == 35) {
+        const Posudenie p = Prijaty(Nacitaj(obsah));
+        const std::string texty[] = {p.zadanie.Stavba, p.zadanie.Vjazd, p.zadanie.Rok,
+                                     p.zadanie.Datum, p.zadanie.Autor, p.vysledky.Kvalita};
+        EXPECT_EQ(std::count(std::begin(texty), std::end(texty), "x"), 1);
+    } else {
+        EXPECT_EQ(ChybaCitania(obsah),
+                  "Neplatný údaj v súbore na riadku " + std::to_string(riadok) + ".");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Riadky, KazdyRiadok, ::testing::Range(2, kPocetRiadkovSuboru + 1),
+                         [](const auto& r) { return "riadok_" + std::to_string(r.param); });
 
 TEST(NacitajObsah, CislaNaHraniciachSaPrecitaju)
 {
