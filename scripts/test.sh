@@ -1,21 +1,25 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test; ends with CTest's summary.
+# For daily work `ctest --preset dev` (after one `cmake --preset dev`) rebuilds
+# and runs the unit and window tests alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
 # The file reader under libFuzzer with address and undefined-behaviour checks,
 # briefly over its corpus (a clang build of its own; scripts/fuzz.sh runs long).
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTALVENIX_GUI=OFF -DTALVENIX_BENCH=OFF -DTALVENIX_FUZZ=ON >/dev/null
-cmake --build build-fuzz -j2 --target fuzz_subor
-ctest --test-dir build-fuzz -R '^fuzz_' --output-on-failure
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --target fuzz_subor
+ctest --preset fuzz
 
-# Every test under AddressSanitizer and UndefinedBehaviorSanitizer; any report fails.
+# The unit and window tests under AddressSanitizer and UndefinedBehaviorSanitizer;
+# any report fails.
 cmake --preset asan >/dev/null
 cmake --build --preset asan
 ctest --preset asan
 
-# Every test in the plain build, last, so that its summary closes the run.
-bash scripts/build.sh build
-ctest --test-dir build --output-on-failure -j2
+# Everything in the plain build, the print server, the package and the
+# formatting included, last, so that its summary closes the run.
+cmake --preset dev >/dev/null
+cmake --build --preset dev
+ctest --preset ci

@@ -51,8 +51,8 @@ private slots:
         v.Kvalita = "E";
         TlacProtokol(tlaciaren, z, v, ",");
 
-        // cups-pdf writes the file under a temporary name's final one only
-        // when done; wait until the reader takes it, a few seconds at most.
+        // The device writes the file while the job runs; wait until the
+        // reader takes it whole, a few seconds at most.
         QString pdf;
         QByteArray info;
         const QDeadlineTimer limit(30000);
