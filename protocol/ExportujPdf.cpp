@@ -2,6 +2,7 @@
 
 #include "RozlozeniePdf.h"
 #include "UlozSubor.h"
+#include "VmestenieTextu.h"
 #include "Vyrobca.h"
 
 #include <QBuffer>
@@ -22,10 +23,10 @@ QString Q(std::string_view text) { return QString::fromUtf8(text.data(), qsizety
     throw ChybaExportuPdf(sprava.toStdString());
 }
 
-QFont Pismo(int velkost, bool tucne)
+QFont Pismo(double velkost, bool tucne)
 {
     QFont pismo(Q(kPismoPdf));
-    pismo.setPointSize(velkost);
+    pismo.setPointSizeF(velkost);
     pismo.setBold(tucne);
     // The page is laid out in points: glyph advances must not be snapped to
     // whole pixels of a 72-dpi device.
@@ -46,17 +47,26 @@ void KresliStranuPdf(QPainter& painter, const Zadanie& zadanie, const Vysledky& 
     }
     painter.setPen(Qt::black);
     for (const NapisPdf& n : NapisyPdf()) {
-        const QString text = Q(TextNapisu(n, zadanie, vysledky, oddelovac));
-        if (text.isEmpty())
+        const std::string obsah = TextNapisu(n, zadanie, vysledky, oddelovac);
+        if (obsah.empty())
             continue;
-        const QFont pismo = Pismo(n.velkost, n.tucne);
-        painter.setFont(pismo);
+        // A value that is wider than its label is fitted to it; a fixed text
+        // stands as the layout gives it.
+        VmestenyText vmesteny{obsah, static_cast<double>(n.velkost)};
+        if (n.hodnota)
+            vmesteny = VmestiText(obsah, n.velkost, n.sirka, kNajmensiePismo,
+                                  [&](std::string_view t, double velkost) {
+                                      return QFontMetricsF(Pismo(velkost, n.tucne),
+                                                           painter.device())
+                                          .horizontalAdvance(Q(t));
+                                  });
+        const QString text = Q(vmesteny.text);
+        painter.setFont(Pismo(vmesteny.velkost, n.tucne));
         const QFontMetricsF miery(painter.font(), painter.device());
         qreal x = n.vlavo;
         if (n.naStred)
             x += (n.sirka - miery.horizontalAdvance(text)) / 2;
-        // The top of the text line at the top of the box; a text wider than its
-        // box runs on past it, never cut.
+        // The top of the text line at the top of the box.
         painter.drawText(QPointF(x, n.hore + miery.ascent()), text);
     }
 }

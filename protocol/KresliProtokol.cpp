@@ -1,8 +1,11 @@
 #include "KresliProtokol.h"
 
 #include "FormatCisel.h"
+#include "VmestenieTextu.h"
 #include "Vyrobca.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -12,12 +15,15 @@ constexpr std::string_view kBezHodnoty = " - ";
 
 constexpr int kVelkostIndexu = 8;
 
+// Layout units a value keeps clear of the frame line on its right.
+constexpr int kOdstupOdRamceka = 3;
+
 // Places items of the protocol in layout units and hands them to the surface
 // in device units; picks between the screen and the page value of a coordinate.
 class Kreslic {
 public:
-    Kreslic(Plocha& plocha, Variant variant, int sx, int sy)
-        : plocha_(plocha), strana_(variant == Variant::Strana), sx_(sx), sy_(sy)
+    Kreslic(Plocha& plocha, Variant variant, const MierkaStrany& mierka)
+        : plocha_(plocha), strana_(variant == Variant::Strana), mierka_(mierka)
     {
     }
 
@@ -25,24 +31,53 @@ public:
     int Podla(int obrazovka, int strana) const { return strana_ ? strana : obrazovka; }
     bool Strana() const { return strana_; }
 
+    int X(double x) const { return static_cast<int>(std::lround(x * mierka_.sx)); }
+    int Y(double y) const { return static_cast<int>(std::lround(y * mierka_.sy)); }
+
     void Pismo(int velkost, bool tucne)
     {
-        plocha_.NastavVelkost(velkost);
+        velkost_ = velkost * mierka_.pismo;
+        plocha_.NastavVelkost(velkost_);
         plocha_.NastavTucne(tucne);
     }
 
-    void Text(int x, int y, std::string_view text) { plocha_.Text(x * sx_, y * sy_, text); }
+    void Text(double x, int y, std::string_view text) { plocha_.Text(X(x), Y(y), text); }
 
-    void Text(int x, int y, int velkost, bool tucne, std::string_view text)
+    void Text(double x, int y, int velkost, bool tucne, std::string_view text)
     {
         Pismo(velkost, tucne);
         Text(x, y, text);
     }
 
+    // A value text that must end before the frame line at `hranica`: shrunk,
+    // and cut only as the last resort, to keep it there.
+    void Hodnota(int x, int y, int velkost, bool tucne, std::string_view text, int hranica)
+    {
+        Pismo(velkost, tucne);
+        const double miesto = X(hranica - kOdstupOdRamceka) - X(x);
+        const VmestenyText v = VmestiText(text, velkost_, miesto, kNajmensiePismo * mierka_.pismo,
+                                          [this](std::string_view t, double body) {
+                                              plocha_.NastavVelkost(body);
+                                              return plocha_.SirkaTextu(t);
+                                          });
+        plocha_.NastavVelkost(v.velkost);
+        plocha_.Text(X(x), Y(y), v.text);
+        plocha_.NastavVelkost(velkost_);
+    }
+
+    // A text in the current font that ends before the frame line at `hranica`
+    // at the latest: at `x` when it fits there, else moved left to end there.
+    void TextDoprava(int x, int y, std::string_view text, int hranica)
+    {
+        const int koniec = X(hranica - kOdstupOdRamceka);
+        const double sirka = plocha_.SirkaTextu(text);
+        plocha_.Text(std::min(X(x), static_cast<int>(std::floor(koniec - sirka))), Y(y), text);
+    }
+
     void Ramcek(int x1, int y1, int x2, int y2, int pero)
     {
         plocha_.NastavPero(pero);
-        plocha_.Ramcek(x1 * sx_, y1 * sy_, x2 * sx_, y2 * sy_);
+        plocha_.Ramcek(X(x1), Y(y1), X(x2), Y(y2));
     }
 
     struct Obdlznik {
@@ -68,8 +103,8 @@ public:
 private:
     Plocha& plocha_;
     bool strana_;
-    int sx_;
-    int sy_;
+    MierkaStrany mierka_;
+    double velkost_ = 0;
 };
 
 void Nadpis(Kreslic& k)
@@ -95,9 +130,11 @@ void Identifikacia(Kreslic& k, const Zadanie& z)
     };
     const int xPopis = k.Podla(50, 70);
     const int xHodnota = k.Podla(230, 250);
+    // The free texts end before the right line of the frames below them.
+    const int hranica = k.Podla(700, 720);
     for (const Riadok& r : riadky) {
         k.Text(xPopis, r.y, 11, false, r.popis);
-        k.Text(xHodnota, r.y, 11, r.tucne, r.hodnota);
+        k.Hodnota(xHodnota, r.y, 11, r.tucne, r.hodnota, hranica);
     }
 }
 
@@ -127,21 +164,23 @@ void VstupneUdaje(Kreslic& k, const Zadanie& z, std::string_view oddelovac)
         {320, "Nákladné vozidlo"},
         {335, "Kĺbový autobus"},
     };
+    const int vnutri = k.Podla(645, 665);
+    const int vonku = k.Podla(700, 720);
     k.Pismo(10, false);
     for (std::size_t i = 0; i < 4; ++i) {
         const int y = vozidla[i].y;
         k.Text(xPopis, y, vozidla[i].popis);
         k.Text(xJednotka, y, "[voz/h]");
-        k.Text(xOkruh, y, FormatCele(z.VozidlaMo[i]));
-        k.Text(xVyjazd, y, FormatCele(z.VozidlaMa[i]));
-        k.Text(xVjazd, y, FormatCele(z.VozidlaMe[i]));
+        k.Hodnota(xOkruh, y, 10, false, FormatCele(z.VozidlaMo[i]), vnutri);
+        k.Hodnota(xVyjazd, y, 10, false, FormatCele(z.VozidlaMa[i]), vnutri);
+        k.Hodnota(xVjazd, y, 10, false, FormatCele(z.VozidlaMe[i]), vnutri);
     }
     k.Pismo(10, true);
     k.Text(xPopis, 355, "Intenzita dopravy");
     k.Text(xJednotka, 355, "[j.v./h]");
-    k.Text(xOkruh, 355, FormatPevne(z.Mo, 1, oddelovac));
-    k.Text(xVyjazd, 355, FormatPevne(z.Ma, 1, oddelovac));
-    k.Text(xVjazd, 355, FormatPevne(z.Me, 1, oddelovac));
+    k.Hodnota(xOkruh, 355, 10, true, FormatPevne(z.Mo, 1, oddelovac), vonku);
+    k.Hodnota(xVyjazd, 355, 10, true, FormatPevne(z.Ma, 1, oddelovac), vonku);
+    k.Hodnota(xVjazd, 355, 10, true, FormatPevne(z.Me, 1, oddelovac), vonku);
 
     const std::string geometria[][2] = {
         {"Vzdialenosť medzi kolíznymi bodmi vjazdu a výjazdu \"b\" [m]",
@@ -154,12 +193,10 @@ void VstupneUdaje(Kreslic& k, const Zadanie& z, std::string_view oddelovac)
     int y = 380;
     for (const auto& [popis, hodnota] : geometria) {
         k.Text(xPopis, y, velkost, false, popis);
-        k.Text(550, y, velkost, true, hodnota);
+        k.Hodnota(550, y, velkost, true, hodnota, vonku);
         y += 20;
     }
 }
-
-bool TriPruhyVjazdu(const Zadanie& z) { return z.PruhyVjazdu == 3; }
 
 void Koeficienty(Kreslic& k, const Zadanie& z, const Vysledky& v, std::string_view oddelovac)
 {
@@ -192,7 +229,7 @@ void Koeficienty(Kreslic& k, const Zadanie& z, const Vysledky& v, std::string_vi
             k.SIndexom(xSymbol, r.y, velkost, r.symbol, "zk", 10, 5);
         else
             k.Text(xSymbol, r.y, r.symbol);
-        k.Text(550, r.y, 11, true, r.hodnota);
+        k.Hodnota(550, r.y, 11, true, r.hodnota, k.Podla(700, 720));
     }
 }
 
@@ -234,7 +271,7 @@ void KapacitneCharakteristiky(Kreslic& k, const Zadanie& z, const Vysledky& v,
             k.SIndexom(xSymbol, y, 12, r.symbol, r.index, r.dx, r.dy);
         else if (!r.symbol.empty())
             k.Text(xSymbol, y, 12, false, r.symbol);
-        k.Text(xHodnota, y, 12, true, r.hodnota);
+        k.Hodnota(xHodnota, y, 12, true, r.hodnota, k.Podla(700, 720));
         if (!r.jednotka.empty())
             k.Text(xJednotka, y, 12, true, r.jednotka);
         y += 30;
@@ -251,24 +288,25 @@ void Paticka(Kreslic& k)
         riadok += kKreditVyrobcu;
         riadok.append(38, ' ');
         riadok += web;
-        k.Text(70, 1030, 8, false, riadok);
+        k.Hodnota(70, 1030, 8, false, riadok, 720);
     } else {
         k.Ramcek(50, 1028, 700, 1045, 1);
         k.Pismo(7, false);
         k.Text(60, 1030, "Spracované programom TALVENIX");
         k.Text(315, 1030, kKreditVyrobcu);
-        k.Text(610, 1030, web);
+        // The spaced-out address is wider than the room the layout leaves it.
+        k.TextDoprava(610, 1030, web, 700);
     }
 }
 
 } // namespace
 
-void KresliProtokol(Plocha& plocha, Variant variant, int sx, int sy, const Zadanie& zadanie,
-                    const Vysledky& vysledky, std::string_view oddelovac)
+void KresliProtokol(Plocha& plocha, Variant variant, const MierkaStrany& mierka,
+                    const Zadanie& zadanie, const Vysledky& vysledky, std::string_view oddelovac)
 {
     plocha.NastavPismo(kPismoProtokolu);
     plocha.NastavPero(1);
-    Kreslic k(plocha, variant, sx, sy);
+    Kreslic k(plocha, variant, mierka);
     Nadpis(k);
     Identifikacia(k, zadanie);
     VstupneUdaje(k, zadanie, oddelovac);

@@ -12,7 +12,22 @@ enum class Variant { Obrazovka, Strana };
 // The face every item of the protocol asks for.
 inline constexpr std::string_view kPismoProtokolu = "Times New Roman";
 
-// Draws every item of the chosen variant; the screen variant takes sx = sy = 1.
-// `oddelovac` is the decimal separator of the user's locale.
-void KresliProtokol(Plocha& plocha, Variant variant, int sx, int sy, const Zadanie& zadanie,
-                    const Vysledky& vysledky, std::string_view oddelovac);
+// A three-lane entry shows no pedestrian reduction: k_zk and K_e,p give way
+// to a dash on the preview, the printed page and the PDF alike.
+inline bool TriPruhyVjazdu(const Zadanie& zadanie) { return zadanie.PruhyVjazdu == 3; }
+
+// Layout units to device units, one factor a direction, and the share of its
+// point size each text keeps: below 1 only on a page too small for the layout
+// at its true size, where the whole drawing shrinks alike.
+struct MierkaStrany {
+    double sx = 1;
+    double sy = 1;
+    double pismo = 1;
+    bool operator==(const MierkaStrany&) const = default;
+};
+
+// Draws every item of the chosen variant; the screen variant takes the scale 1.
+// `oddelovac` is the decimal separator of the user's locale. A value text that
+// would reach past its frame is fitted to it (VmestiText).
+void KresliProtokol(Plocha& plocha, Variant variant, const MierkaStrany& mierka,
+                    const Zadanie& zadanie, const Vysledky& vysledky, std::string_view oddelovac);

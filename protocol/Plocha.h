@@ -1,6 +1,7 @@
-// The drawing surface the protocol is drawn on: the seven operations the layout
+// The drawing surface the protocol is drawn on: the operations the layout
 // needs, so that the preview image, the printer page and the tests' recorder
-// can all take the same drawing.
+// can all take the same drawing. It measures texts too, so that a long text
+// can be fitted to its room and the page's scale can keep every text on it.
 #pragma once
 
 #include <string_view>
@@ -10,8 +11,8 @@ public:
     virtual ~Plocha() = default;
 
     virtual void NastavPismo(std::string_view nazov) = 0;
-    // Whole typographic points at the resolution of the target.
-    virtual void NastavVelkost(int body) = 0;
+    // Typographic points at the resolution of the target.
+    virtual void NastavVelkost(double body) = 0;
     virtual void NastavTucne(bool tucne) = 0;
     // Device pixels or printer dots.
     virtual void NastavPero(int sirka) = 0;
@@ -20,4 +21,9 @@ public:
     // Outline between two corners with the current pen, the interior white.
     virtual void Ramcek(int x1, int y1, int x2, int y2) = 0;
     virtual void VyplnBielou(int x1, int y1, int x2, int y2) = 0;
+
+    // Width of a UTF-8 text and height of a text line (its top to the bottom of
+    // its descenders) in the current font, in device units.
+    virtual double SirkaTextu(std::string_view text) = 0;
+    virtual double VyskaRiadku() = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPen>
 
@@ -31,10 +32,10 @@ void PlochaQPainter::NastavPismo(std::string_view nazov)
     pismoZmenene_ = true;
 }
 
-void PlochaQPainter::NastavVelkost(int body)
+void PlochaQPainter::NastavVelkost(double body)
 {
-    if (body > 0 && pismo_.pointSize() != body) {
-        pismo_.setPointSize(body);
+    if (body > 0 && pismo_.pointSizeF() != body) {
+        pismo_.setPointSizeF(body);
         pismoZmenene_ = true;
     }
 }
@@ -58,7 +59,22 @@ void PlochaQPainter::PouziPismo()
         return;
     painter_.setFont(pismo_);
     ascent_ = QFontMetrics(painter_.font(), painter_.device()).ascent();
+    const QFontMetricsF miery(painter_.font(), painter_.device());
+    vyska_ = miery.ascent() + miery.descent();
     pismoZmenene_ = false;
+}
+
+double PlochaQPainter::SirkaTextu(std::string_view text)
+{
+    PouziPismo();
+    return QFontMetricsF(painter_.font(), painter_.device())
+        .horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())));
+}
+
+double PlochaQPainter::VyskaRiadku()
+{
+    PouziPismo();
+    return vyska_;
 }
 
 void PlochaQPainter::Text(int x, int y, std::string_view text)

@@ -14,12 +14,14 @@ public:
     explicit PlochaQPainter(QPainter& painter);
 
     void NastavPismo(std::string_view nazov) override;
-    void NastavVelkost(int body) override;
+    void NastavVelkost(double body) override;
     void NastavTucne(bool tucne) override;
     void NastavPero(int sirka) override;
     void Text(int x, int y, std::string_view text) override;
     void Ramcek(int x1, int y1, int x2, int y2) override;
     void VyplnBielou(int x1, int y1, int x2, int y2) override;
+    double SirkaTextu(std::string_view text) override;
+    double VyskaRiadku() override;
 
 private:
     void PouziPismo();
@@ -28,6 +30,7 @@ private:
     QFont pismo_;
     bool pismoZmenene_ = true;
     int ascent_ = 0;
+    double vyska_ = 0;
 };
 
 // The family asked for, or the metric-compatible one that stands in for it

@@ -1,7 +1,7 @@
 #include "RozlozeniePdf.h"
 
-#include "BezDiakritiky.h"
 #include "FormatCisel.h"
+#include "KresliProtokol.h"
 #include "Vyrobca.h"
 
 #include <array>
@@ -17,6 +17,9 @@ constexpr bool R = false; // regular
 constexpr bool S = true;  // centred
 constexpr bool L = false; // left-aligned
 
+// In place of k_zk and K_e,p for a three-lane entry, as the results grid shows it.
+const std::string kPomlcka = "-";
+
 const std::string kKredit = "Spracované programom " + std::string(kNazovProgramu) + "     " +
                             std::string(kKreditVyrobcu) + "     " + std::string(kWebVyrobcu);
 
@@ -25,22 +28,22 @@ const NapisPdf kNapisy[] = {
     {"PRLabel1",   0,  35, 580, 20, 15, B, S, "POSÚDENIE KAPACITY VJAZDU MALEJ OKRUŽNEJ KRIŽOVATKY", nullptr},
     {"PRLabel2",   0,  60, 550, 20, 15, R, S, "(PROTOKOL)", nullptr},
     {"PRLabel3",  50,  95, 130, 15, 12, R, L, "Názov stavby:", nullptr},
-    {"plStavba", 190,  95, 360, 15, 12, B, L, {}, [](Z z, V, O) { return BezDiakritiky(z.Stavba); }},
+    {"plStavba", 190,  95, 360, 15, 12, B, L, {}, [](Z z, V, O) { return z.Stavba; }},
     {"PRLabel4",  50, 115, 130, 15, 12, R, L, "Posudzovaný vjazd:", nullptr},
-    {"plPosVjazd",190, 115, 360, 15, 12, R, L, {}, [](Z z, V, O) { return BezDiakritiky(z.Vjazd); }},
+    {"plPosVjazd",190, 115, 360, 15, 12, R, L, {}, [](Z z, V, O) { return z.Vjazd; }},
     {"PRLabel5",  50, 135, 130, 15, 12, R, L, "Posudzovaný rok:", nullptr},
     {"plRok",    190, 135, 360, 15, 12, R, L, {}, [](Z z, V, O) { return z.Rok; }},
     {"PRLabel7",  50, 155, 130, 15, 12, R, L, "Dátum spracovania:", nullptr},
     {"plDatum",  190, 155, 360, 15, 12, R, L, {}, [](Z z, V, O) { return z.Datum; }},
     {"PRLabel6",  50, 175, 130, 15, 12, R, L, "Posúdenie spracoval:", nullptr},
-    {"plAutor",  190, 175, 360, 15, 12, R, L, {}, [](Z z, V, O) { return BezDiakritiky(z.Autor); }},
+    {"plAutor",  190, 175, 360, 15, 12, R, L, {}, [](Z z, V, O) { return z.Autor; }},
 
     {"PRLabel13", 50, 215, 500, 16, 13, B, L, "Výpis vstupných údajov", nullptr},
     {"PRLabel14",260, 241, 250, 12, 11, B, L, "Mo - okruh                 Ma - výjazd               Me - vjazd", nullptr},
     {"PRLabel20", 65, 260, 120, 15, 11, R, L, "Jednostopové vozidlo", nullptr},
     {"PRLabel19", 65, 275, 120, 15, 11, R, L, "Osobný automobil", nullptr},
     {"PRLabel18", 65, 290, 120, 15, 11, R, L, "Nákladné vozidlo", nullptr},
-    {"PRLabel15", 65, 305, 120, 15, 11, R, L, "Klbový autobus", nullptr},
+    {"PRLabel15", 65, 305, 120, 15, 11, R, L, "Kĺbový autobus", nullptr},
     {"PRLabel21",185, 260,  40, 15, 11, R, L, "[voz/h]", nullptr},
     {"PRLabel22",185, 275,  40, 15, 11, R, L, "[voz/h]", nullptr},
     {"PRLabel23",185, 290,  40, 15, 11, R, L, "[voz/h]", nullptr},
@@ -62,11 +65,11 @@ const NapisPdf kNapisy[] = {
     {"plMo",     268, 325,  60, 15, 11, B, L, {}, [](Z z, V, O o) { return FormatPevne(z.Mo, 1, o); }},
     {"plMa",     375, 325,  60, 15, 11, B, L, {}, [](Z z, V, O o) { return FormatPevne(z.Ma, 1, o); }},
     {"plMe",     470, 325,  50, 15, 11, B, L, {}, [](Z z, V, O o) { return FormatPevne(z.Me, 1, o); }},
-    {"PRLabel41", 65, 350, 327, 15, 11, R, L, "Vzdialenost medzi kolíznymi bodmi vjazdu a výjazdu \"b\" [m]", nullptr},
+    {"PRLabel41", 65, 350, 327, 15, 11, R, L, "Vzdialenosť medzi kolíznymi bodmi vjazdu a výjazdu \"b\" [m]", nullptr},
     {"plB",      450, 350,  50, 15, 11, B, L, {}, [](Z z, V, O o) { return FormatPevne(z.B, 2, o); }},
-    {"PRLabel42", 65, 365, 320, 15, 11, R, L, "Pocet jazdných pruhov na okruhu križovatky", nullptr},
+    {"PRLabel42", 65, 365, 320, 15, 11, R, L, "Počet jazdných pruhov na okruhu križovatky", nullptr},
     {"plOkruh",  450, 365,  50, 15, 11, B, L, {}, [](Z z, V, O) { return FormatCele(std::int32_t{z.PruhyOkruhu}); }},
-    {"PRLabel43", 65, 380, 320, 15, 11, R, L, "Pocet jazdných pruhov na posudzovanom vjazde", nullptr},
+    {"PRLabel43", 65, 380, 320, 15, 11, R, L, "Počet jazdných pruhov na posudzovanom vjazde", nullptr},
     {"plVjazd",  450, 380,  50, 15, 11, B, L, {}, [](Z z, V, O) { return FormatCele(std::int32_t{z.PruhyVjazdu}); }},
     {"PRLabel44", 65, 395, 320, 15, 11, R, L, "Intenzita chodcov na prechode za hodinu", nullptr},
     {"plPeso",   450, 395,  50, 15, 11, B, L, {}, [](Z z, V, O) { return FormatCele(z.Peso); }},
@@ -84,7 +87,7 @@ const NapisPdf kNapisy[] = {
     {"PRLabel53", 65, 518, 250, 15, 11, R, L, "Koeficient zníženia kapacity vjazdu vplyvom chodcov ", nullptr},
     {"plKzk1",   375, 518,  30, 15, 11, R, L, "k", nullptr},
     {"plKzk2",   380, 522,  20, 10,  8, R, L, "zk", nullptr},
-    {"plKzk",    450, 518,  50, 15, 11, B, L, {}, [](Z, V v, O o) { return FormatPevne(v.Kzk, 3, o); }},
+    {"plKzk",    450, 518,  50, 15, 11, B, L, {}, [](Z z, V v, O o) { return TriPruhyVjazdu(z) ? kPomlcka : FormatPevne(v.Kzk, 3, o); }},
 
     {"PRLabel58", 50, 555, 500, 17, 14, B, L, "Kapacitné charakteristiky vjazdu", nullptr},
     {"PRLabel63", 65, 580, 250, 15, 12, R, L, "Maximálna kapacita vjazdu", nullptr},
@@ -92,11 +95,11 @@ const NapisPdf kNapisy[] = {
     {"plKzk3",   380, 585,  20, 10,  8, R, L, "max,e", nullptr},
     {"plKmax",   420, 580,  50, 15, 12, B, L, {}, [](Z, V v, O) { return FormatCele(v.Kmax); }},
     {"PRLabel86",480, 580,  40, 15, 12, B, L, "j.v./h", nullptr},
-    {"PRLabel62", 65, 600, 250, 15, 12, R, L, "Stupen vytaženia vjazdu", nullptr},
+    {"PRLabel62", 65, 600, 250, 15, 12, R, L, "Stupeň vyťaženia vjazdu", nullptr},
     {"PRLabel67",370, 600,  40, 15, 12, R, L, "SV", nullptr},
     {"plSV",     420, 600,  50, 15, 12, B, L, {}, [](Z, V v, O o) { return FormatPevne(v.SV, 2, o); }},
     {"PRLabel87",480, 600,  40, 15, 12, B, L, "%", nullptr},
-    {"PRLabel61", 65, 620, 250, 15, 12, R, L, "Stupen vytaženia kolízneho bodu", nullptr},
+    {"PRLabel61", 65, 620, 250, 15, 12, R, L, "Stupeň vyťaženia kolízneho bodu", nullptr},
     {"PRLabel66",370, 620,  15, 15, 12, R, L, "SV", nullptr},
     {"plKzk4",   385, 625,  20, 10,  8, R, L, "k", nullptr},
     {"plSVk",    420, 620,  50, 15, 12, B, L, {}, [](Z, V v, O o) { return FormatPevne(v.SVk, 2, o); }},
@@ -105,21 +108,21 @@ const NapisPdf kNapisy[] = {
     {"PRLabel64",370, 640,  40, 15, 12, R, L, "RK", nullptr},
     {"plRK",     420, 640,  50, 15, 12, B, L, {}, [](Z, V v, O) { return FormatCele(v.RK); }},
     {"PRLabel90",480, 640,  40, 15, 12, B, L, "j.v./h", nullptr},
-    {"PRLabel60", 65, 665, 250, 15, 12, R, L, "Dlžka radu cakajúcich vozidiel", nullptr},
+    {"PRLabel60", 65, 665, 250, 15, 12, R, L, "Dĺžka radu čakajúcich vozidiel", nullptr},
     {"PRLabel65",370, 665,  40, 15, 12, R, L, "L", nullptr},
     {"plL",      420, 665,  50, 15, 12, B, L, {}, [](Z, V v, O o) { return FormatPevne(v.L, 2, o); }},
     {"PRLabel89",480, 665,  40, 15, 12, B, L, "m", nullptr},
-    {"PRLabel72", 65, 685, 250, 15, 12, R, L, "Cas cakania", nullptr},
+    {"PRLabel72", 65, 685, 250, 15, 12, R, L, "Čas čakania", nullptr},
     {"PRLabel69",370, 685,  40, 15, 12, R, L, "t", nullptr},
     {"plKzk5",   375, 690,  18, 10,  8, R, L, "c", nullptr},
     {"plTc",     420, 685,  50, 15, 12, B, L, {}, [](Z, V v, O) { return FormatCele(v.Tc); }},
     {"PRLabel85",480, 685,  40, 15, 12, B, L, "s", nullptr},
-    {"PRLabel74", 65, 705, 250, 15, 12, R, L, "Stupen kvality dopravného prúdu", nullptr},
+    {"PRLabel74", 65, 705, 250, 15, 12, R, L, "Stupeň kvality dopravného prúdu", nullptr},
     {"plKvalita",420, 705,  50, 15, 12, B, L, {}, [](Z, V v, O) { return v.Kvalita; }},
     {"PRLabel73", 65, 725, 265, 15, 12, R, L, "Kapacita vjazdu znížená vplyvom chodcov", nullptr},
     {"PRLabel70",370, 725,  40, 15, 12, R, L, "K", nullptr},
     {"plKzk6",   380, 730,  20, 10,  8, R, L, "e,p", nullptr},
-    {"plKe",     420, 725,  50, 15, 12, B, L, {}, [](Z, V v, O) { return FormatCele(v.Kep); }},
+    {"plKe",     420, 725,  50, 15, 12, B, L, {}, [](Z z, V v, O) { return TriPruhyVjazdu(z) ? kPomlcka : FormatCele(v.Kep); }},
     {"PRLabel84",480, 725,  40, 15, 12, B, L, "j.v./h", nullptr},
 
     {"PRLabel16",  0, 778, 590, 10,  8, R, S, kKredit, nullptr},

@@ -31,7 +31,7 @@ QImage KresliNahlad(const Zadanie& zadanie, const Vysledky& vysledky, std::strin
     QPainter painter(&obraz);
     PlochaQPainter plocha(painter);
     plocha.VyplnBielou(0, 0, kSirkaPlatna, kVyskaPlatna);
-    KresliProtokol(plocha, Variant::Obrazovka, 1, 1, zadanie, vysledky, oddelovac);
+    KresliProtokol(plocha, Variant::Obrazovka, MierkaStrany{}, zadanie, vysledky, oddelovac);
     return obraz;
 }
 

@@ -12,8 +12,8 @@ void NacitajPreklady(QCoreApplication& aplikacia)
     else
         delete qt;
 
-    // Installed last, so asked first: it supplies the button texts Qt's
-    // catalogue lacks.
+    // Installed last, so asked first: it supplies the texts of the standard
+    // buttons and of the print dialog that Qt's catalogue lacks.
     auto* doplnky = new QTranslator(&aplikacia);
     if (doplnky->load(QStringLiteral(":/i18n/talvenix_sk.qm")))
         QCoreApplication::installTranslator(doplnky);

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace {
 
@@ -86,6 +87,17 @@ QString FilterPreQt(const QString& filter)
     if (casti.size() % 2 == 1 && !casti.constLast().trimmed().isEmpty())
         filtre << casti.constLast().trimmed();
     return filtre.join(QStringLiteral(";;"));
+}
+
+QAbstractPrintDialog::PrintDialogOptions MoznostiTlace(bool jeTlaciaren)
+{
+    // The protocol is one page: no range, no selection. Printing into a file
+    // stays only as the way out when there is no printer to choose.
+    QAbstractPrintDialog::PrintDialogOptions moznosti =
+        QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies;
+    if (!jeTlaciaren)
+        moznosti |= QAbstractPrintDialog::PrintToFile;
+    return moznosti;
 }
 
 QWidget* QtDialogy::Rodic() const
@@ -205,6 +217,7 @@ std::optional<QDate> QtDialogy::Kalendar(const QDate& datum)
 bool QtDialogy::Tlac(QPrinter& tlaciaren)
 {
     QPrintDialog dlg(&tlaciaren, Rodic());
+    dlg.setOptions(MoznostiTlace(!QPrinterInfo::availablePrinters().isEmpty()));
     return dlg.exec() == QDialog::Accepted;
 }
 

@@ -4,6 +4,7 @@
 
 #include "Dialogy.h"
 
+#include <QAbstractPrintDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
@@ -12,6 +13,10 @@
 
 // "Description (*.x)|*.x|Other|*.y;*.z" becomes Qt's "Description (*.x);;Other (*.y *.z)".
 QString FilterPreQt(const QString& filter);
+
+// What the print dialog offers: the printer, its properties and copies; the
+// print into a file only when no printer is installed.
+QAbstractPrintDialog::PrintDialogOptions MoznostiTlace(bool jeTlaciaren);
 
 enum class TypSpravy { Varovanie, Informacia, Potvrdenie, OtazkaUlozit, Chyba };
 

@@ -1,5 +1,7 @@
 // A drawing surface that only writes down what it is asked to draw, with the
-// font and pen in force at that moment.
+// font and pen in force at that moment. It measures texts by a plain rule of
+// its own (a blank a quarter of an em wide, any other character half an em),
+// so that tests know the widths.
 #pragma once
 
 #include "Plocha.h"
@@ -13,7 +15,7 @@ struct Zaznam {
     int x1, y1, x2, y2; // a text has only (x1, y1)
     std::string text;
     std::string pismo;
-    int velkost;
+    double velkost;
     bool tucne;
     int pero;
 };
@@ -25,7 +27,7 @@ public:
         pismo_ = nazov;
         volania.push_back("pismo " + pismo_);
     }
-    void NastavVelkost(int body) override { velkost_ = body; }
+    void NastavVelkost(double body) override { velkost_ = body; }
     void NastavTucne(bool tucne) override { tucne_ = tucne; }
     void NastavPero(int sirka) override
     {
@@ -51,12 +53,28 @@ public:
         volania.push_back("vypln");
     }
 
+    double SirkaTextu(std::string_view text) override { return Sirka(text, velkost_, dpi); }
+    double VyskaRiadku() override { return Vyska(velkost_, dpi); }
+
+    // Device units of `body` points at `dpiPlochy`.
+    static double Sirka(std::string_view text, double body, double dpiPlochy)
+    {
+        double em = 0;
+        for (char c : text)
+            if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+                em += c == ' ' ? 0.25 : 0.5;
+        return em * body * dpiPlochy / 72;
+    }
+    static double Vyska(double body, double dpiPlochy) { return body * dpiPlochy / 72 * 1.15; }
+
+    // The resolution the points are measured at; 72 makes a point a unit.
+    double dpi = 72;
     std::vector<Zaznam> zaznamy;
     std::vector<std::string> volania;
 
 private:
     std::string pismo_ = "?";
-    int velkost_ = -1;
+    double velkost_ = -1;
     bool tucne_ = false;
     int pero_ = -1;
 };

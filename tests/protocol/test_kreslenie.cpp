@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <tuple>
 
@@ -25,6 +26,12 @@ struct OcakavanyRamcek {
 
 constexpr bool B = true;  // bold
 constexpr bool R = false; // regular
+
+const std::string kWeb = "w w w . t a l v e n i x . s k";
+// The address stands at 610 unless it would reach the footer frame's right
+// line (700, less 3 units of room).
+const int kWebNaObrazovke =
+    std::min(610, static_cast<int>(std::floor(697 - ZaznamPlochy::Sirka(kWeb, 7, 72))));
 
 const std::string kVzdialenost = "Vzdialenosť medzi kolíznymi bodmi vjazdu a výjazdu \"b\" [m]";
 
@@ -82,7 +89,7 @@ const std::vector<OcakavanyText> kObrazovka = {
     {440,  900, 12, R, "K"}, {452, 906, 8, R, "e,p"},   {520, 900, 12, B, "839"},   {580, 900, 12, B, "j.v./h"},
     { 60, 1030,  7, R, "Spracované programom TALVENIX"},
     {315, 1030,  7, R, std::string(kKreditVyrobcu)},
-    {610, 1030,  7, R, "w w w . t a l v e n i x . s k"},
+    {kWebNaObrazovke, 1030, 7, R, kWeb},
 };
 
 const std::vector<OcakavanyRamcek> kRamcekyObrazovky = {
@@ -154,7 +161,8 @@ ZaznamPlochy Nakresli(Variant variant, int sx, int sy, const Zadanie& z, const V
                       std::string_view oddelovac = ",")
 {
     ZaznamPlochy plocha;
-    KresliProtokol(plocha, variant, sx, sy, z, v, oddelovac);
+    KresliProtokol(plocha, variant, {static_cast<double>(sx), static_cast<double>(sy), 1}, z, v,
+                   oddelovac);
     return plocha;
 }
 
@@ -194,7 +202,7 @@ QString Hodnota(const ZaznamPlochy& p, int x, int y)
     return z ? QString::fromStdString(z->text) : QStringLiteral("<nič>");
 }
 
-using KlucTextu = std::tuple<int, int, std::string, int, bool>;
+using KlucTextu = std::tuple<int, int, std::string, double, bool>;
 
 std::string Popis(const KlucTextu& k)
 {
@@ -444,16 +452,98 @@ private slots:
         }
     }
 
-    // Long texts are handed over whole; the surface never shortens them.
-    void dlheTexty()
+    // A free text too wide for the room before its frame's right line is drawn
+    // smaller, as little as fits, and only below 6 points cut with "…"; one that
+    // fits is left alone. Screen and page alike, the page also at its scale.
+    void dlhyText_data()
     {
+        QTest::addColumn<Variant>("variant");
+        QTest::addColumn<int>("mierka");
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("ako");
+        const QString kapitalky = QString("OKRUŽNÁ KRIŽOVATKA V LIPTOVSKOM MIKULÁŠI - ĽUBOCHŇA, ČIERNA").left(60);
+        QTest::newRow("dlha stavba na obrazovke") << Variant::Obrazovka << 1 << "Stavba" << kapitalky.repeated(2) << "mensie";
+        QTest::newRow("dlha stavba na strane") << Variant::Strana << 1 << "Stavba" << kapitalky.repeated(2) << "mensie";
+        QTest::newRow("vjazd vojde") << Variant::Obrazovka << 1 << "Vjazd" << "Vjazd č. 2" << "cely";
+        QTest::newRow("autor oreze") << Variant::Obrazovka << 1 << "Autor" << QString(200, 'W') + "ľ" << "orezany";
+        QTest::newRow("autor oreze na strane") << Variant::Strana << 1 << "Autor" << QString(200, 'W') << "orezany";
+        QTest::newRow("kvalita zo suboru") << Variant::Obrazovka << 1 << "Kvalita" << QString(40, 'F') << "mensie";
+        QTest::newRow("kvalita na strane") << Variant::Strana << 1 << "Kvalita" << QString(80, 'F') << "orezany";
+    }
+
+    void dlhyText()
+    {
+        QFETCH(Variant, variant);
+        QFETCH(int, mierka);
+        QFETCH(QString, pole);
+        QFETCH(QString, text);
+        QFETCH(QString, ako);
         Zadanie z = PrikladProtokolu();
-        z.Stavba = std::string(200, 'W') + "ľ";
+        Vysledky v = VysledkyProtokolu();
+        const bool strana = variant == Variant::Strana;
+        int x = strana ? 250 : 230, y = 120, velkost = 11;
+        if (pole == "Stavba")
+            z.Stavba = text.toStdString();
+        else if (pole == "Vjazd")
+            (z.Vjazd = text.toStdString()), y = 140;
+        else if (pole == "Autor")
+            (z.Autor = text.toStdString()), y = 200;
+        else
+            (v.Kvalita = text.toStdString()), x = strana ? 500 : 520, y = 870, velkost = 12;
+        const int hranica = (strana ? 720 : 700) - 3;
+
+        const auto p = Nakresli(variant, mierka, mierka, z, v);
+        const Zaznam* t = TextNa(p, x * mierka, y * mierka);
+        QVERIFY(t);
+        const double koniec = t->x1 + ZaznamPlochy::Sirka(t->text, t->velkost, 72);
+        QVERIFY2(koniec <= hranica * mierka, qPrintable(QString("ends at %1").arg(koniec)));
+        if (ako == "cely") {
+            QCOMPARE(QString::fromStdString(t->text), text);
+            QCOMPARE(t->velkost, double(velkost));
+        } else if (ako == "mensie") {
+            QCOMPARE(QString::fromStdString(t->text), text);
+            QVERIFY(t->velkost < velkost && t->velkost >= 6);
+            // As little smaller as fits: a tenth of a point more would not.
+            QVERIFY(t->x1 + ZaznamPlochy::Sirka(t->text, t->velkost + 0.1, 72) > hranica * mierka);
+        } else {
+            QCOMPARE(t->velkost, 6.0);
+            const QString nakresleny = QString::fromStdString(t->text);
+            QVERIFY2(nakresleny.endsWith("…"), qPrintable(nakresleny));
+            QVERIFY(text.startsWith(nakresleny.chopped(1)));
+            // Not cut shorter than it must be: one character more would not fit.
+            const std::string dlhsi = text.left(nakresleny.size()).toStdString() + "…";
+            QVERIFY(t->x1 + ZaznamPlochy::Sirka(dlhsi, 6, 72) > hranica * mierka);
+        }
+    }
+
+    // A number too long for its column (a value from a file) is handed over
+    // whole while it fits before the frame.
+    void dlheCislo()
+    {
         Vysledky v = VysledkyProtokolu();
         v.Kmax = 1e15;
-        const auto p = Nakresli(Variant::Obrazovka, 1, 1, z, v);
-        QCOMPARE(Hodnota(p, 230, 120), QString::fromStdString(z.Stavba));
+        const auto p = Nakresli(Variant::Obrazovka, 1, 1, PrikladProtokolu(), v);
         QCOMPARE(Hodnota(p, 520, 690), QStringLiteral("1000000000000000"));
+    }
+
+    // The footer of the preview ends inside its frame, the spaced-out address
+    // too, which at the screen's 96 dpi is wider than the room left at 610.
+    void patickaVRamceku()
+    {
+        ZaznamPlochy p;
+        p.dpi = 96;
+        KresliProtokol(p, Variant::Obrazovka, MierkaStrany{}, PrikladProtokolu(),
+                       VysledkyProtokolu(), ",");
+        int textov = 0;
+        for (const Zaznam& t : Texty(p)) {
+            if (t.y1 != 1030)
+                continue;
+            ++textov;
+            QVERIFY2(t.x1 + ZaznamPlochy::Sirka(t.text, t.velkost, 96) <= 697, t.text.c_str());
+            QCOMPARE(t.velkost, 7.0);
+        }
+        QCOMPARE(textov, 3);
     }
 };
 

@@ -96,6 +96,28 @@ private slots:
                  qPrintable(QString("ink ends at %1, baseline at %2").arg(spodok).arg(30 + ascent)));
     }
 
+    // The footer's texts end inside its frame: the frame's right line (the
+    // pixel column 699) stays whole down the footer, and nothing is drawn right
+    // of it, at the screen's usual 96 dpi and at a larger 120 dpi.
+    void patickaVRamceku_data()
+    {
+        QTest::addColumn<qreal>("dpi");
+        QTest::newRow("96 dpi") << qreal(96);
+        QTest::newRow("120 dpi") << qreal(120);
+    }
+
+    void patickaVRamceku()
+    {
+        QFETCH(qreal, dpi);
+        const QImage obraz = KresliNahlad(PrikladProtokolu(), VysledkyProtokolu(), ",", dpi);
+        for (int y = 1028; y < 1045; ++y) {
+            QVERIFY2(qGray(obraz.pixel(699, y)) < 128, qPrintable(QString("line erased at y %1").arg(y)));
+            for (int x = 700; x < obraz.width(); ++x)
+                QVERIFY2(qGray(obraz.pixel(x, y)) == 255,
+                         qPrintable(QString("drawn right of the frame at (%1, %2)").arg(x).arg(y)));
+        }
+    }
+
     void poVytvoreni()
     {
         TfProtokol f;

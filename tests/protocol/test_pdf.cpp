@@ -1,10 +1,11 @@
 // The PDF protocol read back by poppler: page size, every label at its place,
-// the frames, the characters, the creation date; BezDiakritiky; failed writes.
-#include "BezDiakritiky.h"
+// the frames, the characters, the creation date, long texts; failed writes.
 #include "ExportujPdf.h"
+#include "KresliProtokol.h"
 #include "NastrojePoppler.h"
 #include "Priklady.h"
 #include "RozlozeniePdf.h"
+#include "ZaznamPlochy.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -27,7 +28,7 @@ struct Slovo {
 };
 
 // The protocol's sample with three lanes at the entry; the added letters show
-// which texts lose their diacritics in the PDF and which keep them.
+// that the texts keep every letter.
 Zadanie VzoroveZadanie()
 {
     Zadanie z = PrikladProtokolu();
@@ -38,7 +39,7 @@ Zadanie VzoroveZadanie()
     return z;
 }
 
-// Three lanes with pedestrians: the page shows the stored zeros, never a dash.
+// Three lanes with pedestrians: the stored zeros are no reduction to show.
 Vysledky VzoroveVysledky()
 {
     Vysledky v;
@@ -57,16 +58,16 @@ Vysledky VzoroveVysledky()
 
 // clang-format off
 const std::pair<const char*, const char*> kHodnoty[] = {
-    {"plStavba", "Okružná križovatka Lubochna – ŕ"}, {"plPosVjazd", "Vjazd c. 2 od Ružomberka"},
-    {"plRok", "2030 č"}, {"plDatum", "17.12.2026"}, {"plAutor", "Ing. Durcová"},
+    {"plStavba", "Okružná križovatka Ľubochňa – ŕ"}, {"plPosVjazd", "Vjazd č. 2 od Ružomberka"},
+    {"plRok", "2030 č"}, {"plDatum", "17.12.2026"}, {"plAutor", "Ing. Ďurčová"},
     {"plMoJ", "12"}, {"plMoO", "340"}, {"plMoN", "25"}, {"plMoA", "3"},
     {"plMaJ", "5"},  {"plMaO", "210"}, {"plMaN", "14"}, {"plMaA", "0"},
     {"plMeJ", "8"},  {"plMeO", "295"}, {"plMeN", "31"}, {"plMeA", "2"},
     {"plMo", "412,5"}, {"plMa", "255,0"}, {"plMe", "398,0"}, {"plB", "12,50"},
     {"plOkruh", "2"}, {"plVjazd", "3"}, {"plPeso", "100"},
-    {"plAlfa", "0,345"}, {"plBeta", "0,700"}, {"plGama", "0,500"}, {"plKzk", "0,000"},
+    {"plAlfa", "0,345"}, {"plBeta", "0,700"}, {"plGama", "0,500"}, {"plKzk", "-"},
     {"plKmax", "1234"}, {"plSV", "123,46"}, {"plSVk", "55,56"}, {"plRK", "-57"},
-    {"plL", "7,13"}, {"plTc", "12"}, {"plKvalita", "F"}, {"plKe", "0"},
+    {"plL", "7,13"}, {"plTc", "12"}, {"plKvalita", "F"}, {"plKe", "-"},
 };
 // clang-format on
 
@@ -179,9 +180,11 @@ private slots:
         QFETCH(QString, text);
         Vysledky v = VzoroveVysledky();
         v.Kmax = v.Tc = v.Kep = v.RK = v.Kzk = hodnota;
+        Zadanie z = VzoroveZadanie();
+        z.PruhyVjazdu = 1; // k_zk and K_e,p are shown
         const NapisPdf* n = Napis(nazov.toStdString());
         QVERIFY(n);
-        QCOMPARE(QString::fromStdString(TextNapisu(*n, VzoroveZadanie(), v, ",")), text);
+        QCOMPARE(QString::fromStdString(TextNapisu(*n, z, v, ",")), text);
     }
 
     // Every word of each label where the font's advances put it: starting at
@@ -266,32 +269,123 @@ private slots:
         }
     }
 
-    void bezDiakritiky_data()
+    // Every Slovak letter of the three free texts comes back from the file as
+    // itself, and so do the fixed texts spelt as on the printed page.
+    void vsetkyPismena()
     {
-        QTest::addColumn<QString>("vstup");
-        QTest::addColumn<QString>("vystup");
-        QTest::newRow("prazdny") << "" << "";
-        QTest::newRow("vsetky nahradene")
-            << "ľĽĺĹčČťŤňŇďĎ" << "lLlLcCtTnNdD";
-        QTest::newRow("spolocne s 1252 ostavaju")
-            << "áäéíóôúýšžÁÄÉÍÓÔÚÝŠŽ ŕŔ" << "áäéíóôúýšžÁÄÉÍÓÔÚÝŠŽ ŕŔ";
-        QTest::newRow("60. znak nahradeny, 61. nie")
-            << QString(59, 'x') + "čč" << QString(59, 'x') + "cč";
-        QTest::newRow("znaky, nie bajty")
-            << QString(60, QChar(0x10D)) + "ťa" << QString(60, 'c') + "ťa";
-        QTest::newRow("znak mimo BMP je jeden znak")
-            << QString("😀").repeated(59) + "ďď" << QString("😀").repeated(59) + "dď";
-        QTest::newRow("rozlozene c s hackom") << QString("c\u030Cierny") << "cierny";
-        QTest::newRow("70 znakov")
-            << QString("Vjazd od Ľubochne ") + QString(42, '-') + "Ľubochňa"
-            << QString("Vjazd od Lubochne ") + QString(42, '-') + "Ľubochňa";
+        const QString male = "áäčďéíĺľňóôŕšťúýž";
+        Zadanie z = PrikladProtokolu();
+        z.Stavba = (male + " " + male.toUpper()).toStdString();
+        z.Vjazd = "Vjazd č. 2 – Ľubochňa";
+        z.Autor = "Ing. Ľubica Šťastná";
+        QTemporaryDir tmp;
+        const QString cesta = tmp.filePath("pismena.pdf");
+        ExportujPdf(cesta, z, VysledkyProtokolu(), ",");
+        const QString text = QString::fromUtf8(Spusti("pdftotext", {"-raw", cesta, "-"}));
+        for (const QString& ocakavany :
+             {QString::fromStdString(z.Stavba), QString::fromStdString(z.Vjazd),
+              QString::fromStdString(z.Autor), QString("Kĺbový autobus"),
+              QString("Vzdialenosť medzi kolíznymi bodmi"), QString("Počet jazdných pruhov"),
+              QString("Stupeň vyťaženia vjazdu"), QString("Stupeň vyťaženia kolízneho bodu"),
+              QString("Dĺžka radu čakajúcich vozidiel"), QString("Čas čakania"),
+              QString("Stupeň kvality dopravného prúdu")})
+            QVERIFY2(text.contains(ocakavany), qPrintable(ocakavany + "\n---\n" + text));
     }
 
-    void bezDiakritiky()
+    // The PDF names each row as the protocol does: every fixed text of the PDF
+    // that labels a row is one of the drawn protocol's own texts (the beta row
+    // as the preview words it, without the second "beta").
+    void textyAkoNaStrane()
     {
-        QFETCH(QString, vstup);
-        QFETCH(QString, vystup);
-        QCOMPARE(QString::fromStdString(BezDiakritiky(vstup.toStdString())), vystup);
+        QStringList naStrane;
+        for (Variant variant : {Variant::Strana, Variant::Obrazovka}) {
+            ZaznamPlochy strana;
+            KresliProtokol(strana, variant, MierkaStrany{}, PrikladProtokolu(),
+                           VysledkyProtokolu(), ",");
+            for (const Zaznam& t : strana.zaznamy)
+                naStrane << QString::fromStdString(t.text).trimmed();
+        }
+        // Only the PDF has these: its one-line column heads and its credit line.
+        const QStringList lenPdf = {"PRLabel14", "PRLabel16"};
+        for (const NapisPdf& n : NapisyPdf()) {
+            if (n.hodnota || lenPdf.contains(QLatin1String(n.nazov.data(), qsizetype(n.nazov.size()))))
+                continue;
+            const QString text = QString::fromUtf8(n.text.data(), qsizetype(n.text.size())).trimmed();
+            QVERIFY2(naStrane.contains(text), qPrintable(QString("%1: \"%2\"").arg(n.nazov.data(), text)));
+        }
+    }
+
+    // A three-lane entry shows a dash for k_zk and K_e,p on the page, as the
+    // results grid and the printed page do, never a reduced capacity of zero.
+    void triPruhyNaStrane()
+    {
+        QTemporaryDir tmp;
+        const QString cesta = tmp.filePath("tri.pdf");
+        ExportujPdf(cesta, VzoroveZadanie(), VzoroveVysledky(), ",");
+        const auto slova = SlovaStrany(cesta);
+        const auto na = [&](double x, double y) {
+            for (const Slovo& s : slova)
+                if (std::abs(s.x1 - x) <= kTolerancia && std::abs(s.y1 - y) <= kTolerancia)
+                    return s.text;
+            return QString("<nič>");
+        };
+        QCOMPARE(na(450, 518), QStringLiteral("-"));
+        QCOMPARE(na(420, 725), QStringLiteral("-"));
+        for (const Slovo& s : slova)
+            QVERIFY2(s.text != "0,000", "k_zk printed as 0,000");
+    }
+
+    // A free text wider than its label keeps to the label: a 60-character
+    // capital name shrinks, a longer entry name too, and one that cannot fit
+    // even at 6 points is cut with "…"; nothing reaches past the label's right edge.
+    void dlheTexty_data()
+    {
+        QTest::addColumn<QString>("nazov");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("orezany");
+        QTest::newRow("stavba 60 kapitaliek")
+            << "plStavba" << QString("OKRUŽNÁ KRIŽOVATKA CESTY I/18 V LIPTOVSKOM MIKULÁŠI ĽUBOCHŇA").leftJustified(60, 'W') << false;
+        QTest::newRow("vjazd 75 znakov")
+            << "plPosVjazd" << QString("Vjazd č. 2 od Ružomberka po ceste I/18, vetva B, smer Liptovský Mikuláš, ľ") << false;
+        QTest::newRow("autor 200 znakov") << "plAutor" << QString(200, 'M') << true;
+        QTest::newRow("kvalita zo suboru") << "plKvalita" << QString(30, 'F') << true;
+    }
+
+    void dlheTexty()
+    {
+        QFETCH(QString, nazov);
+        QFETCH(QString, text);
+        QFETCH(bool, orezany);
+        Zadanie z = PrikladProtokolu();
+        Vysledky v = VysledkyProtokolu();
+        if (nazov == "plStavba")
+            z.Stavba = text.toStdString();
+        else if (nazov == "plPosVjazd")
+            z.Vjazd = text.toStdString();
+        else if (nazov == "plAutor")
+            z.Autor = text.toStdString();
+        else
+            v.Kvalita = text.toStdString();
+        const NapisPdf* n = Napis(nazov.toStdString());
+        QVERIFY(n);
+        QTemporaryDir tmp;
+        const QString cesta = tmp.filePath("dlhe.pdf");
+        ExportujPdf(cesta, z, v, ",");
+        QString riadok;
+        double vpravo = 0;
+        for (const Slovo& s : SlovaStrany(cesta)) {
+            if (s.y1 >= n->hore - 1 && s.y1 <= n->hore + n->vyska && s.x1 >= n->vlavo - 0.5) {
+                riadok += (riadok.isEmpty() ? "" : " ") + s.text;
+                vpravo = std::max(vpravo, s.x2);
+            }
+        }
+        QVERIFY2(vpravo <= n->vlavo + n->sirka + 0.5, qPrintable(QString("ends at %1").arg(vpravo)));
+        if (orezany) {
+            QVERIFY2(riadok.endsWith("…"), qPrintable(riadok));
+            QVERIFY(text.startsWith(riadok.chopped(1)));
+        } else {
+            QCOMPARE(riadok, text.simplified());
+        }
     }
 
     void zlyhanyZapis_data()

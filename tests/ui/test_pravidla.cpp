@@ -1,5 +1,5 @@
 // The small rules behind the windows: which characters a text may hold, the
-// file filters handed to Qt, the general error message.
+// file filters handed to Qt, the print dialog's options, the general error message.
 #include "ObsluhaChyb.h"
 #include "QtDialogy.h"
 #include "TextovyValidator.h"
@@ -89,6 +89,26 @@ private slots:
         QFETCH(QString, zaciatok);
         QCOMPARE(ObsluhaChyb::TextChyby(sprava),
                  zaciatok + "\n\nPress Ok to ignore and risk data corruption.\nPress Cancel to kill the program.");
+    }
+
+    // The print dialog of a one-page protocol: with a printer no page range,
+    // selection or file; with none, printing into a PDF file is the way out.
+    void moznostiTlace_data()
+    {
+        QTest::addColumn<bool>("jeTlaciaren");
+        QTest::newRow("s tlaciarnou") << true;
+        QTest::newRow("bez tlaciarne") << false;
+    }
+
+    void moznostiTlace()
+    {
+        QFETCH(bool, jeTlaciaren);
+        const auto m = MoznostiTlace(jeTlaciaren);
+        QVERIFY(!m.testFlag(QAbstractPrintDialog::PrintPageRange));
+        QVERIFY(!m.testFlag(QAbstractPrintDialog::PrintSelection));
+        QVERIFY(!m.testFlag(QAbstractPrintDialog::PrintCurrentPage));
+        QVERIFY(m.testFlag(QAbstractPrintDialog::PrintShowPageSize));
+        QCOMPARE(m.testFlag(QAbstractPrintDialog::PrintToFile), !jeTlaciaren);
     }
 };
 
