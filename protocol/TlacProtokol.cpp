@@ -2,8 +2,8 @@
 
 #include "KresliProtokol.h"
 #include "PlochaQPainter.h"
-#include "UlozSubor.h"
 #include "RozsahKresby.h"
+#include "UlozSubor.h"
 
 #include <QBuffer>
 #include <QDir>
