@@ -3,6 +3,7 @@
 // as they stand, also when a missing input refused the computation.
 #include "TfHlavny.h"
 
+#include "CisloPole.h"
 #include "Dialogy.h"
 #include "ExportujPdf.h"
 #include "TfProtokol.h"
@@ -17,6 +18,7 @@ void TfHlavny::PripojProtokol(TfProtokol* protokol)
 
 void TfHlavny::mnProtokolClick()
 {
+    CisloPole::ZobrazHodnotuZameraneho(*this);
     btVypocetClick();
     if (fProtokol_)
         fProtokol_->Zobraz(AktualneZadanie(), vysledky_, Oddelovac());
@@ -24,6 +26,7 @@ void TfHlavny::mnProtokolClick()
 
 void TfHlavny::mnTlacClick()
 {
+    CisloPole::ZobrazHodnotuZameraneho(*this);
     btVypocetClick();
     // One printer for the whole run, so the print dialog offers what was chosen last.
     if (!tlaciaren_)
@@ -35,6 +38,7 @@ void TfHlavny::mnTlacClick()
 
 void TfHlavny::mnPDFClick()
 {
+    CisloPole::ZobrazHodnotuZameraneho(*this);
     btVypocetClick();
     const QString cesta =
         dialogy().SuborUlozit(QStringLiteral("Export do súboru"),
