@@ -11,13 +11,12 @@ namespace {
 // the few decimals the program ever shows.
 constexpr std::size_t kDlzka = 400;
 
-// A rounded zero carries no sign: "-0,0" would claim a value the text no longer shows.
-std::string BezZapornejNuly(std::string text)
+// A negative value keeps its "-" also when it rounds to zero: a reserve of
+// -0,02 reads "-0,0", not as a reserve that is just met. A zero, even the
+// double's negative zero, is written without a sign.
+double BezZapornejNuly(double hodnota)
 {
-    if (!text.empty() && text.front() == '-' &&
-        text.find_first_not_of("0.", 1) == std::string::npos)
-        text.erase(0, 1);
-    return text;
+    return hodnota == 0 ? 0.0 : hodnota;
 }
 
 // True when the double lies exactly halfway between two neighbours with
@@ -40,7 +39,7 @@ std::string SOddelovacom(bool zaporne, std::uint64_t n, int desatinne, std::stri
         cifry.insert(0, d + 1 - cifry.size(), '0');
     std::string text;
     text.reserve(cifry.size() + oddelovac.size() + 1);
-    if (zaporne && n != 0)
+    if (zaporne)
         text += '-';
     text.append(cifry, 0, cifry.size() - d);
     if (d > 0) {
@@ -56,6 +55,7 @@ std::string FormatPevne(double hodnota, int desatinne, std::string_view oddelova
 {
     if (desatinne < 0)
         desatinne = 0;
+    hodnota = BezZapornejNuly(hodnota);
     // The common case, without going through decimal expansion: with a 64-bit
     // mantissa, |value| * 10^d is exact for d <= 4 (10^d = 5^d * 2^d and 5^4
     // needs 10 bits), and below 2^62 adding the half is exact too, so the
@@ -86,7 +86,6 @@ std::string FormatPevne(double hodnota, int desatinne, std::string_view oddelova
             return "-";
         text.assign(buf.data(), end);
     }
-    text = BezZapornejNuly(std::move(text));
     if (const auto bodka = text.find('.'); bodka != std::string::npos)
         text.replace(bodka, 1, oddelovac);
     return text;
@@ -94,14 +93,15 @@ std::string FormatPevne(double hodnota, int desatinne, std::string_view oddelova
 
 std::string FormatCele(double hodnota)
 {
-    // nearbyint rounds in the default mode, to nearest with ties to even.
-    const double cele = std::nearbyint(hodnota);
+    // nearbyint rounds in the default mode, to nearest with ties to even; a
+    // negative value that rounds to zero gives -0, which to_chars writes "-0".
+    const double cele = std::nearbyint(BezZapornejNuly(hodnota));
     std::array<char, kDlzka> buf;
     auto [end, ec] =
         std::to_chars(buf.data(), buf.data() + buf.size(), cele, std::chars_format::fixed, 0);
     if (ec != std::errc())
         return "-";
-    return BezZapornejNuly(std::string(buf.data(), end));
+    return std::string(buf.data(), end);
 }
 
 std::string FormatCele(std::int32_t hodnota)

@@ -8,11 +8,12 @@
 
 // Fixed point with exactly `desatinne` decimals, rounded half away from zero on
 // the double's exact value, `oddelovac` as decimal separator, "-" before a
-// negative value, no digit grouping and never an exponent.
+// negative value (also one that rounds to zero: "-0,0") and none before a zero,
+// no digit grouping and never an exponent.
 std::string FormatPevne(double hodnota, int desatinne, std::string_view oddelovac);
 
 // A stored real shown as a whole number: rounded to the nearest integer, an
-// exact half to the even neighbour, written in decimal digits.
+// exact half to the even neighbour, written in decimal digits; the sign as above.
 std::string FormatCele(double hodnota);
 
 std::string FormatCele(std::int32_t hodnota);

@@ -2,9 +2,13 @@
 
 #include "FormatCisel.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOptionSpinBox>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +22,63 @@ QChar DesatinnaCiarka()
     return oddelovac.isEmpty() ? QLatin1Char('.') : oddelovac.front();
 }
 
+// The blanks that group digits: Slovak writing puts a blank, a no-break space
+// or a narrow no-break space between the thousands.
+bool JeMedzera(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x202F);
+}
+
+bool JeCifra(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The fields are as narrow as the layout drew them: 65 pixels must show
+// "100000,0" whole. The style's arrows take 14 of them; these take fewer and
+// give the rest to the text.
+class UzkeSipky final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QRect subControlRect(ComplexControl prvok, const QStyleOptionComplex* volby,
+                         SubControl cast, const QWidget* widget) const override
+    {
+        QRect r = QProxyStyle::subControlRect(prvok, volby, cast, widget);
+        const auto* spin = qstyleoption_cast<const QStyleOptionSpinBox*>(volby);
+        if (prvok != CC_SpinBox || !spin || spin->buttonSymbols == QAbstractSpinBox::NoButtons)
+            return r;
+        const QRect hore = QProxyStyle::subControlRect(prvok, volby, SC_SpinBoxUp, widget);
+        const int uspora = hore.width() - kSirkaSipok;
+        if (uspora <= 0)
+            return r;
+        if (cast == SC_SpinBoxUp || cast == SC_SpinBoxDown)
+            r.setLeft(r.left() + uspora);
+        else if (cast == SC_SpinBoxEditField)
+            r.setRight(r.right() + uspora);
+        return r;
+    }
+
+private:
+    static constexpr int kSirkaSipok = 10;
+};
+
+// One for all the fields, living as long as the application: a widget does
+// not own its style, and a field may go before the styles built on it.
+QStyle* StylUzkychSipok()
+{
+    static QPointer<QStyle> styl;
+    if (!styl) {
+        styl = new UzkeSipky(QApplication::style()->name());
+        styl->setParent(qApp);
+    }
+    return styl;
+}
+
+// The line edit's own 2 pixels beside the text, less what the frame around
+// the field already leaves.
+const QMargins kOkrajeTextu{-1, 0, -1, 0};
+
 } // namespace
 
 CisloPole::CisloPole(QWidget* parent)
@@ -26,6 +87,8 @@ CisloPole::CisloPole(QWidget* parent)
     // The field reads the typed text itself; Qt's own interpretation stays idle.
     setKeyboardTracking(false);
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    setStyle(StylUzkychSipok());
+    lineEdit()->setTextMargins(kOkrajeTextu);
     connect(lineEdit(), &QLineEdit::textEdited, this, &CisloPole::PrevezmiText);
     connect(this, &QAbstractSpinBox::editingFinished, this, &CisloPole::ZobrazHodnotu);
     ZobrazHodnotu();
@@ -69,6 +132,8 @@ void CisloPole::setInteger(bool cele)
 
 double CisloPole::Obmedz(double hodnota) const
 {
+    if (std::isnan(hodnota))
+        return min_;
     const double v = std::clamp(hodnota, min_, max_);
     return v == 0 ? 0.0 : v; // no "-0" in the field
 }
@@ -123,8 +188,7 @@ QValidator::State CisloPole::validate(QString& text, int&) const
         // Separators are let through also where they make no number: dropped
         // silently, "1,5" would become 15.
         const bool povoleny = c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('+')
-            || c == QLatin1Char(' ') || c == QLatin1Char('.') || c == QLatin1Char(',')
-            || c == ciarka;
+            || JeMedzera(c) || c == QLatin1Char('.') || c == QLatin1Char(',') || c == ciarka;
         if (!povoleny)
             return QValidator::Invalid;
     }
@@ -133,14 +197,29 @@ QValidator::State CisloPole::validate(QString& text, int&) const
 
 void CisloPole::fixup(QString&) const {}
 
-// The full stop is taken as the decimal separator too: the numeric keypad types it.
-void CisloPole::PrevezmiText(const QString& text)
+// The full stop is taken as the decimal separator too: the numeric keypad
+// types it. A comma where the locale's separator is a full stop may be meant
+// as grouping, so it makes the text no number rather than a guess.
+std::optional<double> CisloPole::PrecitajText(const QString& text) const
 {
-    QString t = text.trimmed();
+    const QString orezany = text.trimmed();
+    QString t;
+    t.reserve(orezany.size());
+    for (qsizetype i = 0; i < orezany.size(); ++i) {
+        const QChar c = orezany[i];
+        if (JeMedzera(c)) {
+            const bool medziCiframi = i > 0 && JeCifra(orezany[i - 1]) && i + 1 < orezany.size()
+                && JeCifra(orezany[i + 1]);
+            if (!medziCiframi)
+                return std::nullopt;
+            continue;
+        }
+        t += c;
+    }
     if (cele_) {
         if (t.contains(QLatin1Char('.')) || t.contains(QLatin1Char(','))
             || t.contains(DesatinnaCiarka()))
-            return; // not a whole number: the value stays
+            return std::nullopt; // not a whole number
     } else {
         t.replace(DesatinnaCiarka(), QLatin1Char('.'));
     }
@@ -151,12 +230,30 @@ void CisloPole::PrevezmiText(const QString& text)
     bool cislo = false;
     const double precitana = c.toDouble(t, &cislo);
     if (!cislo || !std::isfinite(precitana))
-        return; // not a number: the value stays
-    const double nova = Uloz(Obmedz(precitana));
+        return std::nullopt;
+    return precitana;
+}
+
+void CisloPole::PrevezmiText(const QString& text)
+{
+    const std::optional<double> precitana = PrecitajText(text);
+    if (!precitana)
+        return; // not a number: the value stays, and shows again before a command
+    const double nova = Uloz(Obmedz(*precitana));
     if (nova == hodnota_)
         return;
     hodnota_ = nova;
     emit ZmenaHodnoty();
+}
+
+void CisloPole::ZobrazHodnotuZameraneho(const QWidget& okno)
+{
+    for (QWidget* w = okno.focusWidget(); w && w != &okno; w = w->parentWidget()) {
+        if (auto* pole = qobject_cast<CisloPole*>(w)) {
+            pole->ZobrazHodnotu();
+            return;
+        }
+    }
 }
 
 void CisloPole::ZobrazHodnotu()

@@ -4,11 +4,17 @@
 // the user's editing changed the value. A value the program writes is silent,
 // unless it has more decimals than the field shows: the field then keeps it
 // rounded and announces that change.
+//
+// A typed text is read in full or not at all: blanks between digits group
+// them, a decimal field takes the user's decimal separator and the full stop.
+// A text that is no number leaves the value, and the field shows the value
+// again before any command uses it.
 #pragma once
 
 #include <QAbstractSpinBox>
 
 #include <cstdint>
+#include <optional>
 
 class CisloPole : public QAbstractSpinBox {
     Q_OBJECT
@@ -26,6 +32,13 @@ public:
     std::int32_t CelaHodnota() const;
     // A write by the program: limited to the range, silent unless rounded.
     void NastavHodnotu(double hodnota);
+    // The value limited to the range, as a stored copy of this field keeps it.
+    double VRozsahu(double hodnota) const { return Obmedz(hodnota); }
+
+    // The number field that has the focus in `okno` drops a text that is not
+    // its value and shows the value: the commands call this first, so that
+    // the user sees the number they go on with.
+    static void ZobrazHodnotuZameraneho(const QWidget& okno);
 
     double minimum() const { return min_; }
     void setMinimum(double minimum);
@@ -52,6 +65,8 @@ protected:
 
 private:
     void PrevezmiText(const QString& text);
+    // The typed text's number, or nothing when the text is not one in full.
+    std::optional<double> PrecitajText(const QString& text) const;
     void ZobrazHodnotu();
     double Obmedz(double hodnota) const;
     // What the field can hold: the nearest float, or the integer.

@@ -252,6 +252,9 @@ void TfHlavny::PrevezmiZadanie(const Zadanie& z, const Vysledky& v)
 
 void TfHlavny::ObnovOkno()
 {
+    // A file may hold values no field can: the stored copies keep what the
+    // fields show, so the computation, the next save and the protocol agree.
+    ObmedzNaRozsahPoli();
     ui->rbtOkruh->setChecked(true);
     ZobrazPocty(zadanie_.VozidlaMo);
     const Zadanie& z = zadanie_;
@@ -263,6 +266,23 @@ void TfHlavny::ObnovOkno()
     ui->edGama->NastavHodnotu(z.Gama);
     ui->edPeso->NastavHodnotu(z.Peso);
     ZobrazVysledky(RiadkyZVysledkov(vysledky_, Oddelovac()));
+}
+
+void TfHlavny::ObmedzNaRozsahPoli()
+{
+    Zadanie& z = zadanie_;
+    const std::pair<double*, const CisloPole*> cisla[] = {
+        {&z.Mo, ui->edMo}, {&z.Ma, ui->edMa},     {&z.Me, ui->edMe},
+        {&z.B, ui->edB},   {&z.Beta, ui->edBeta}, {&z.Gama, ui->edGama},
+    };
+    for (const auto& [kam, pole] : cisla)
+        *kam = pole->VRozsahu(*kam);
+    z.Peso = static_cast<std::int32_t>(ui->edPeso->VRozsahu(z.Peso));
+    // The three sets of counts share the four count fields.
+    const CisloPole* pocty[] = {ui->edMoto, ui->edOsob, ui->edNaklad, ui->edKlbak};
+    for (PocetVozidiel* sada : {&z.VozidlaMo, &z.VozidlaMa, &z.VozidlaMe})
+        for (std::size_t i = 0; i < sada->size(); ++i)
+            (*sada)[i] = static_cast<std::int32_t>(pocty[i]->VRozsahu((*sada)[i]));
 }
 
 void TfHlavny::NoveZadanie()
@@ -300,6 +320,7 @@ void TfHlavny::ZobrazVysledky(const std::array<std::string, 10>& riadky)
 
 void TfHlavny::btVypocetClick()
 {
+    CisloPole::ZobrazHodnotuZameraneho(*this);
     Zadanie z = AktualneZadanie();
     const VypocetVysledok vypocet = Vypocitaj(z, vysledky_, Oddelovac());
     if (vypocet.Vykonany) {
@@ -386,6 +407,7 @@ void TfHlavny::ZapisIntenzity()
 
 void TfHlavny::btPocetJVClick()
 {
+    CisloPole::ZobrazHodnotuZameraneho(*this);
     ZapisIntenzity();
     const PrepocetJV prepocet = PrepocitajNaJV(VybranePocty());
     const std::string oddelovac = Oddelovac();

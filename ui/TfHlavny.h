@@ -50,7 +50,8 @@ public:
     // Its two halves, for a read that stops part way: the texts into their
     // fields, the lane lists set, everything else stored (no field shows it
     // yet); and the refresh of the flow, the number fields and the results
-    // column from what is stored.
+    // column from what is stored, which first keeps every stored number as
+    // its field limits it.
     void PrevezmiZadanie(const Zadanie& zadanie, const Vysledky& vysledky);
     void ObnovOkno();
     // Empties the assessment as New does after its prompt and the unbinding:
@@ -150,6 +151,8 @@ private:
     void Label17Click();
 
     void ZobrazVysledky(const std::array<std::string, 10>& riadky);
+    // The numbers and counts of the inputs limited to their fields' ranges.
+    void ObmedzNaRozsahPoli();
     static std::string Oddelovac();
     static QString DnesnyDatum();
     // The locale's short date, or "d. M. yyyy" where the file could not hold it.

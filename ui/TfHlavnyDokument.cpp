@@ -3,6 +3,7 @@
 // lost without the user's word.
 #include "TfHlavny.h"
 
+#include "CisloPole.h"
 #include "Dialogy.h"
 #include "Pripona.h"
 #include "Subor.h"
@@ -121,6 +122,7 @@ void TfHlavny::OtvorSubor(const QString& cesta)
 
 void TfHlavny::mnNovyClick()
 {
+    CisloPole::ZobrazHodnotuZameraneho(*this);
     if (!PonukniUlozenie())
         return;
     MaSubor = false;
@@ -131,6 +133,7 @@ void TfHlavny::mnNovyClick()
 
 void TfHlavny::mnOtvorClick()
 {
+    CisloPole::ZobrazHodnotuZameraneho(*this);
     if (!PonukniUlozenie())
         return;
     Otvor();
@@ -138,22 +141,26 @@ void TfHlavny::mnOtvorClick()
 
 void TfHlavny::mnUlozClick()
 {
+    CisloPole::ZobrazHodnotuZameraneho(*this);
     Uloz();
 }
 
 void TfHlavny::mnUlozAkoClick()
 {
+    CisloPole::ZobrazHodnotuZameraneho(*this);
     UlozAko();
 }
 
 void TfHlavny::mnExitClick()
 {
+    CisloPole::ZobrazHodnotuZameraneho(*this);
     if (dialogy_.Potvrdenie(QStringLiteral("Chcete ukončiť program?")))
         close();
 }
 
 bool TfHlavny::FormClose()
 {
+    CisloPole::ZobrazHodnotuZameraneho(*this);
     if (!PonukniUlozenie())
         return false;
     QCoreApplication::quit();

@@ -3,6 +3,7 @@
 // as they stand, also when a missing input refused the computation.
 #include "TfHlavny.h"
 
+#include "CisloPole.h"
 #include "Dialogy.h"
 #include "ExportujPdf.h"
 #include "Pripona.h"
@@ -18,6 +19,7 @@ void TfHlavny::PripojProtokol(TfProtokol* protokol)
 
 void TfHlavny::mnProtokolClick()
 {
+    CisloPole::ZobrazHodnotuZameraneho(*this);
     btVypocetClick();
     if (fProtokol_)
         fProtokol_->Zobraz(AktualneZadanie(), vysledky_, Oddelovac());
@@ -25,6 +27,7 @@ void TfHlavny::mnProtokolClick()
 
 void TfHlavny::mnTlacClick()
 {
+    CisloPole::ZobrazHodnotuZameraneho(*this);
     btVypocetClick();
     // One printer for the whole run, so the print dialog offers what was chosen last.
     if (!tlaciaren_)
@@ -36,6 +39,7 @@ void TfHlavny::mnTlacClick()
 
 void TfHlavny::mnPDFClick()
 {
+    CisloPole::ZobrazHodnotuZameraneho(*this);
     btVypocetClick();
     const QString vybrana =
         dialogy().SuborUlozit(QStringLiteral("Export do súboru"),

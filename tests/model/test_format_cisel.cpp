@@ -34,7 +34,13 @@ INSTANTIATE_TEST_SUITE_P(Pripady, FormatPevneTest, ::testing::Values(
     PevnyPripad{1234, 1, "1234,0"},           // no digit grouping
     PevnyPripad{-212.6, 1, "-212,6"},
     PevnyPripad{-0.1, 1, "-0,1"},
-    PevnyPripad{-0.04, 1, "0,0"},             // a rounded zero has no sign
+    PevnyPripad{-0.04, 1, "-0,0"},            // negative, though it rounds to zero
+    PevnyPripad{-0.0, 1, "0,0"},              // a zero has no sign, the negative one neither
+    PevnyPripad{-0.0, 3, "0,000"},
+    PevnyPripad{-0.02222222222212622, 1, "-0,0"}, // a reserve just short of the entering flow
+    PevnyPripad{-1e-300, 2, "-0,00"},
+    PevnyPripad{-0.0004, 5, "-0,00040"},      // beyond the fast path
+    PevnyPripad{-1e-9, 5, "-0,00000"},
     PevnyPripad{0.125, 2, "0,13"},            // exact half, away from zero
     PevnyPripad{-0.125, 2, "-0,13"},
     PevnyPripad{2.5, 0, "3"},
@@ -72,7 +78,11 @@ TEST(FormatCele, PolovicaKParnej)
     EXPECT_EQ(FormatCele(13.5), "14");
     EXPECT_EQ(FormatCele(-212.6), "-213");
     EXPECT_EQ(FormatCele(-2.5), "-2");
-    EXPECT_EQ(FormatCele(-0.4), "0");
+    EXPECT_EQ(FormatCele(-0.4), "-0");
+    EXPECT_EQ(FormatCele(-0.5), "-0");
+    EXPECT_EQ(FormatCele(-0.02222222222212622), "-0"); // the protocol's reserve just short
+    EXPECT_EQ(FormatCele(-0.0), "0");
+    EXPECT_EQ(FormatCele(0.4), "0");
     EXPECT_EQ(FormatCele(1e20), "100000000000000000000");
     EXPECT_EQ(FormatCele(std::int32_t{-2147483647 - 1}), "-2147483648");
 }

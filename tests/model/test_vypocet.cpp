@@ -86,6 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Pripady, VzoroveVypocty, ::testing::Values(
         {nullptr, "900,0", "100,00", nullptr, "0,0", nullptr, "80,0", "E", nullptr, nullptr}},
     VzorovyPripad{"me900_1_F", Vstup(600, 300, 900.1, 15),
         {nullptr, nullptr, nullptr, nullptr, "-0,1", nullptr, "80,0", "F", nullptr, nullptr}},
+    VzorovyPripad{"rezerva_tesne_pod_nulou", Vstup(1000, 100, 877.8, 30, 2, 1),
+        {"0,000", "877,8", "100,00", nullptr, "-0,0", nullptr, nullptr, "F", nullptr, nullptr}},
     VzorovyPripad{"pretazeny", Vstup(1200, 200, 600, 10),
         {"0,558", "387,4", "154,88", "114,17", "-212,6", "80,00", "80,0", "F", "1,000", "387,4"}},
     VzorovyPripad{"dvojpruhovy", Vstup(800, 400, 500, 25, 2, 2),

@@ -169,7 +169,8 @@ private slots:
         QTest::newRow("Kmax 1235.5") << "plKmax" << 1235.5 << "1236";
         QTest::newRow("Tc 13.5") << "plTc" << 13.5 << "14";
         QTest::newRow("Kep 0.5") << "plKe" << 0.5 << "0";
-        QTest::newRow("RK -0.5") << "plRK" << -0.5 << "0";
+        QTest::newRow("RK -0.5: negative, so signed though it rounds to 0") << "plRK" << -0.5 << "-0";
+        QTest::newRow("RK -0.022") << "plRK" << -0.02222222222212622 << "-0";
         QTest::newRow("Kzk 0.8125") << "plKzk" << 0.8125 << "0,813";
     }
 

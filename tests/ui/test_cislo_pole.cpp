@@ -95,6 +95,109 @@ private slots:
         QCOMPARE(pole->Hodnota(), 2.5);
     }
 
+    // The whole text is read or none of it: blanks group digits, a decimal
+    // field takes its locale's separator and the full stop; whatever is left
+    // unread keeps the value, and the field shows that value again once a
+    // command asks. Each row starts from 400.
+    void citanie_data()
+    {
+        QTest::addColumn<QLocale>("lokalita");
+        QTest::addColumn<Nastavenie>("nastavenie");
+        QTest::addColumn<bool>("vlozeny"); // pasted at once, not typed key by key
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("hodnota");
+        QTest::addColumn<QString>("zobrazeny");
+
+        const QLocale sk(QLocale::Slovak, QLocale::Slovakia);
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        const QString nbsp(QChar(0x00A0));
+        const QString uzka(QChar(0x202F));
+        // clang-format off
+        QTest::newRow("comma: a blank groups the thousands")
+            << sk << kIntenzita << false << "1 200" << 1200.0 << "1200,0";
+        QTest::newRow("comma: a pasted no-break space groups them")
+            << sk << kIntenzita << true << "1" + nbsp + "234,5" << 1234.5 << "1234,5";
+        QTest::newRow("comma: a narrow no-break space groups them")
+            << sk << kIntenzita << true << "1" + uzka + "234,5" << 1234.5 << "1234,5";
+        QTest::newRow("comma: the locale's separator")
+            << sk << kIntenzita << false << "300,5" << 300.5 << "300,5";
+        QTest::newRow("comma: the full stop")
+            << sk << kIntenzita << true << "300.5" << 300.5 << "300,5";
+        QTest::newRow("comma: blanks around the number")
+            << sk << kIntenzita << true << " 1 200 " << 1200.0 << "1200,0";
+        QTest::newRow("comma: two separators are no number")
+            << sk << kIntenzita << true << "1.234,5" << 400.0 << "400,0";
+        QTest::newRow("comma: a blank beside a separator is no grouping")
+            << sk << kIntenzita << true << "12 ,5" << 400.0 << "400,0";
+        QTest::newRow("comma: an emptied field keeps its value")
+            << sk << kIntenzita << true << "" << 400.0 << "400,0";
+        QTest::newRow("comma: a count is grouped too")
+            << sk << kPocet << false << "1 200" << 1200.0 << "1200";
+        QTest::newRow("comma: a count takes no decimal")
+            << sk << kPocet << true << "12,5" << 400.0 << "400";
+        QTest::newRow("point: the comma may be grouping, so no number")
+            << us << kIntenzita << true << "300,5" << 400.0 << "400.0";
+        QTest::newRow("point: typed, the comma ends what is read")
+            << us << kIntenzita << false << "300,5" << 300.0 << "300.0";
+        QTest::newRow("point: a blank groups and the full stop separates")
+            << us << kIntenzita << true << "1 234.5" << 1234.5 << "1234.5";
+        QTest::newRow("point: a no-break space groups")
+            << us << kIntenzita << true << "1" + nbsp + "200" << 1200.0 << "1200.0";
+        QTest::newRow("point: a count takes no full stop")
+            << us << kPocet << true << "1.5" << 400.0 << "400";
+        QTest::newRow("point: a grouped coefficient above its range")
+            << us << kKoeficient << true << "1 000" << 1.0 << "1.00";
+        // clang-format on
+    }
+    void citanie()
+    {
+        QFETCH(QLocale, lokalita);
+        QFETCH(Nastavenie, nastavenie);
+        QFETCH(bool, vlozeny);
+        QFETCH(QString, text);
+        QFETCH(double, hodnota);
+        QFETCH(QString, zobrazeny);
+        QLocale::setDefault(lokalita);
+
+        QWidget okno;
+        auto pole = NovePole(nastavenie);
+        pole->setParent(&okno);
+        QLineEdit* riadok = RiadokPola(*pole);
+        pole->NastavHodnotu(400);
+        pole->setFocus();
+        if (vlozeny) {
+            riadok->selectAll();
+            riadok->insert(text); // what a paste does, without the clipboard
+        } else {
+            Napis(*pole, text);
+        }
+        QCOMPARE(riadok->text(), text);
+        QCOMPARE(pole->Hodnota(), hodnota);
+
+        CisloPole::ZobrazHodnotuZameraneho(okno);
+        QCOMPARE(riadok->text(), zobrazeny);
+        QCOMPARE(pole->Hodnota(), hodnota);
+        pole->setParent(nullptr);
+    }
+
+    // Only the field with the focus is refreshed; another keeps its text.
+    void zobrazujeLenZamerane()
+    {
+        QWidget okno;
+        CisloPole prve(&okno);
+        CisloPole druhe(&okno);
+        prve.setMaximum(1000);
+        druhe.setMaximum(1000);
+        RiadokPola(prve)->setText(QStringLiteral("1 2"));
+        emit RiadokPola(prve)->textEdited(RiadokPola(prve)->text());
+        druhe.setFocus();
+        CisloPole::ZobrazHodnotuZameraneho(okno);
+        QCOMPARE(RiadokPola(prve)->text(), QStringLiteral("1 2"));
+        prve.setFocus();
+        CisloPole::ZobrazHodnotuZameraneho(okno);
+        QCOMPARE(RiadokPola(prve)->text(), QStringLiteral("12"));
+    }
+
     void textPoUkonceniUpravy()
     {
         auto pole = NovePole(kIntenzita);
