@@ -216,6 +216,18 @@ Vypnite jednu z nich.</translation>
         <source>Page Set:</source>
         <translation>Sada strán:</translation>
     </message>
+    <message>
+        <source>Double Sided Printing</source>
+        <translation>Obojstranná tlač</translation>
+    </message>
+    <message>
+        <source>Long side binding</source>
+        <translation>Väzba na dlhšej strane</translation>
+    </message>
+    <message>
+        <source>Short side binding</source>
+        <translation>Väzba na kratšej strane</translation>
+    </message>
 </context>
 <context>
     <name>QCupsJobWidget</name>

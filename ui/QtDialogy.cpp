@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -98,6 +99,37 @@ QAbstractPrintDialog::PrintDialogOptions MoznostiTlace(bool jeTlaciaren)
     if (!jeTlaciaren)
         moznosti |= QAbstractPrintDialog::PrintToFile;
     return moznosti;
+}
+
+namespace {
+
+// Keeps a widget hidden whenever its dialog shows it again.
+class VzdySkryte final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* udalost) override
+    {
+        if (udalost->type() == QEvent::ShowToParent)
+            static_cast<QWidget*>(objekt)->hide();
+        return false;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<QPrintDialog> PripravDialogTlace(QPrinter& tlaciaren, QWidget* rodic)
+{
+    auto dlg = std::make_unique<QPrintDialog>(&tlaciaren, rodic);
+    dlg->setOptions(MoznostiTlace(!QPrinterInfo::availablePrinters().isEmpty()));
+    // Qt 6.4 shows its page range group ("Strany od", "Pages", the page set)
+    // with a CUPS printer whatever the options say; the protocol has one page.
+    if (auto* rozsah = dlg->findChild<QWidget*>(QStringLiteral("gbPrintRange"))) {
+        rozsah->installEventFilter(new VzdySkryte(rozsah));
+        rozsah->hide();
+    }
+    return dlg;
 }
 
 QWidget* QtDialogy::Rodic() const
@@ -216,9 +248,8 @@ std::optional<QDate> QtDialogy::Kalendar(const QDate& datum)
 
 bool QtDialogy::Tlac(QPrinter& tlaciaren)
 {
-    QPrintDialog dlg(&tlaciaren, Rodic());
-    dlg.setOptions(MoznostiTlace(!QPrinterInfo::availablePrinters().isEmpty()));
-    return dlg.exec() == QDialog::Accepted;
+    const auto dlg = PripravDialogTlace(tlaciaren, Rodic());
+    return dlg->exec() == QDialog::Accepted;
 }
 
 void QtDialogy::ZobrazModalne(QDialog& okno)

@@ -6,6 +6,7 @@
 
 #include <QAbstractPrintDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPointer>
 #include <QWidget>
 
@@ -17,6 +18,9 @@ QString FilterPreQt(const QString& filter);
 // What the print dialog offers: the printer, its properties and copies; the
 // print into a file only when no printer is installed.
 QAbstractPrintDialog::PrintDialogOptions MoznostiTlace(bool jeTlaciaren);
+
+// The print dialog with those options, ready to be shown.
+std::unique_ptr<QPrintDialog> PripravDialogTlace(QPrinter& tlaciaren, QWidget* rodic);
 
 enum class TypSpravy { Varovanie, Informacia, Potvrdenie, OtazkaUlozit, Chyba };
 

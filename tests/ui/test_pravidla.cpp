@@ -4,6 +4,8 @@
 #include "QtDialogy.h"
 #include "TextovyValidator.h"
 
+#include <QPrinter>
+#include <QPushButton>
 #include <QTest>
 
 class TestPravidla : public QObject {
@@ -109,6 +111,24 @@ private slots:
         QVERIFY(!m.testFlag(QAbstractPrintDialog::PrintCurrentPage));
         QVERIFY(m.testFlag(QAbstractPrintDialog::PrintShowPageSize));
         QCOMPARE(m.testFlag(QAbstractPrintDialog::PrintToFile), !jeTlaciaren);
+    }
+
+    // The dialog itself, shown: Qt's range group stays hidden also after the
+    // options part is opened, which refreshes the dialog's widgets.
+    void dialogTlaceBezRozsahu()
+    {
+        QPrinter tlaciaren(QPrinter::HighResolution);
+        const auto dlg = PripravDialogTlace(tlaciaren, nullptr);
+        auto* rozsah = dlg->findChild<QWidget*>(QStringLiteral("gbPrintRange"));
+        QVERIFY(rozsah);
+        dlg->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+        QVERIFY(rozsah->isHidden());
+        for (auto* tlacidlo : dlg->findChildren<QPushButton*>())
+            if (tlacidlo->text().contains(QStringLiteral(">>")))
+                tlacidlo->click();
+        QVERIFY(rozsah->isHidden());
+        dlg->reject();
     }
 };
 
