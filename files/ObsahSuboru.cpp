@@ -72,7 +72,7 @@ public:
             return 0;
         const auto hodnota = CitajCele(slovo);
         if (!hodnota)
-            throw ChybaSuboru(std::string(kSpravaNeplatneCislo));
+            throw ChybaSuboru(SpravaNeplatneCislo(RiadokSlova(slovo)));
         return *hodnota;
     }
 
@@ -83,7 +83,7 @@ public:
             return 0;
         const auto hodnota = CitajReal(slovo);
         if (!hodnota)
-            throw ChybaSuboru(std::string(kSpravaNeplatneCislo));
+            throw ChybaSuboru(SpravaNeplatneCislo(RiadokSlova(slovo)));
         return *hodnota;
     }
 
@@ -115,6 +115,20 @@ private:
         const std::string_view slovo = obsah_.substr(zaciatok, pos_ - zaciatok);
         Riadok();
         return slovo;
+    }
+
+    // The line of the file that holds `slovo`, counted from 1 as an editor
+    // counts: CR LF, LF and CR each end one line. Only an error asks it.
+    int RiadokSlova(std::string_view slovo) const
+    {
+        const std::size_t koniec = static_cast<std::size_t>(slovo.data() - obsah_.data());
+        int riadok = 1;
+        for (std::size_t i = 0; i < koniec; ++i) {
+            const bool crPredLf = obsah_[i] == '\r' && i + 1 < obsah_.size() && obsah_[i + 1] == '\n';
+            if (JeKoniecRiadku(obsah_[i]) && !crPredLf)
+                ++riadok;
+        }
+        return riadok;
     }
 
     void ZaKoniecRiadku()

@@ -39,7 +39,7 @@ std::optional<Sprava> OverHlavicku(std::string_view prvyRiadok);
 // such character, and the rest of its line is ignored; whatever is missing at
 // the end reads as 0 or as an empty text. A lane index outside -1..2 keeps the
 // lane count the window shows now, hence the current counts as input.
-// Throws ChybaSuboru("Invalid input") when a number line holds no number of its
+// Throws ChybaSuboru naming the line when a number line holds no number of its
 // kind; nothing of the reading reaches the caller then.
 VysledokNacitania NacitajObsah(std::string_view obsah, int terajsiePruhyOkruhu,
                                int terajsiePruhyVjazdu);

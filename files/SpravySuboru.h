@@ -16,5 +16,8 @@ inline std::string SpravaNovsiaVerzia()
            std::string(kWebVyrobcu);
 }
 
-// A number line that holds no number of its kind.
-inline constexpr std::string_view kSpravaNeplatneCislo = "Invalid input";
+// A number line that holds no number of its kind; `riadok` counts from 1.
+inline std::string SpravaNeplatneCislo(int riadok)
+{
+    return "Neplatný údaj v súbore na riadku " + std::to_string(riadok) + ".";
+}

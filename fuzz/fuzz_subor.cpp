@@ -1,5 +1,5 @@
 // Arbitrary bytes as a ".kr1" file. Every input must end in a whole assessment,
-// a refused header or the "Invalid input" error, and an accepted assessment
+// a refused header or the error naming a line that holds no number, and an accepted assessment
 // written again must read back as the same assessment.
 #include "ChybaSuboru.h"
 #include "CislaSuboru.h"
@@ -52,6 +52,19 @@ void OverRovnake(const Posudenie& a, const Posudenie& b)
     PreKazdePole(a.vysledky, b.vysledky, presne, real);
 }
 
+// The bad value sits on a number line (the 7th at the earliest) that the
+// input has.
+bool JeSpravaNeplatnehoCisla(std::string_view sprava, std::string_view obsah)
+{
+    int riadkov = 1;
+    for (char c : obsah)
+        riadkov += (c == '\n' || c == '\r') ? 1 : 0;
+    for (int riadok = 7; riadok <= riadkov; ++riadok)
+        if (sprava == SpravaNeplatneCislo(riadok))
+            return true;
+    return false;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -65,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         vysledok = NacitajObsah(obsah, okruh, vjazd);
     } catch (const ChybaSuboru& e) {
-        if (std::string_view(e.what()) != kSpravaNeplatneCislo)
+        if (!JeSpravaNeplatnehoCisla(e.what(), obsah))
             Zlyhanie("ChybaSuboru with another text");
         return 0;
     }

@@ -238,16 +238,21 @@ TEST(NacitajObsah, TextZaCislomSaPreskoci)
     OcakavajRovnake(Prijaty(Nacitaj(Fixture("text_za_cislom.kr1"))), Zakladny());
 }
 
+// The message of the file error a read ends in, or "" when it ends without one.
+std::string ChybaCitania(const std::string& obsah)
+{
+    try {
+        Nacitaj(obsah);
+    } catch (const ChybaSuboru& e) {
+        return e.what();
+    }
+    return {};
+}
+
 TEST(NacitajObsah, NeplatneCisloJeChybaSuboru)
 {
-    for (const char* subor : {"pismeno_za_cislom.kr1", "ciarka_v_reali.kr1"}) {
-        try {
-            Nacitaj(Fixture(subor));
-            ADD_FAILURE() << subor << " sa prečítal";
-        } catch (const ChybaSuboru& e) {
-            EXPECT_STREQ(e.what(), "Invalid input") << subor;
-        }
-    }
+    EXPECT_EQ(ChybaCitania(Fixture("pismeno_za_cislom.kr1")), "Neplatný údaj v súbore na riadku 7.");
+    EXPECT_EQ(ChybaCitania(Fixture("ciarka_v_reali.kr1")), "Neplatný údaj v súbore na riadku 11.");
 }
 
 // Line `riadok` of zakladny.kr1 replaced by `text`.
@@ -280,9 +285,29 @@ TEST(NacitajObsah, CisloNieSvojhoDruhu)
     };
     // clang-format on
     for (const auto& p : pripady) {
-        EXPECT_THROW(Nacitaj(SoZmenenymRiadkom(p.riadok, p.text)), ChybaSuboru)
+        EXPECT_EQ(ChybaCitania(SoZmenenymRiadkom(p.riadok, p.text)),
+                  "Neplatný údaj v súbore na riadku " + std::to_string(p.riadok) + ".")
             << p.riadok << ": " << p.text;
     }
+}
+
+// The line named is the one an editor shows, whatever ends the lines and
+// however many empty lines come before the bad value.
+TEST(NacitajObsah, NeplatneCisloMenujeRiadokSuboru)
+{
+    const auto nahrad = [](std::string text, const std::string& co, const std::string& cim) {
+        for (std::size_t i = 0; (i = text.find(co, i)) != std::string::npos; i += cim.size())
+            text.replace(i, co.size(), cim);
+        return text;
+    };
+    const std::string zle = SoZmenenymRiadkom(11, "600,0");
+    EXPECT_EQ(ChybaCitania(nahrad(zle, "\r\n", "\n")), "Neplatný údaj v súbore na riadku 11.");
+    EXPECT_EQ(ChybaCitania(nahrad(zle, "\r\n", "\r")), "Neplatný údaj v súbore na riadku 11.");
+    EXPECT_EQ(ChybaCitania(SoZmenenymRiadkom(11, "\r\n\r\n600,0")),
+              "Neplatný údaj v súbore na riadku 13.");
+    // The last line of a file cut short, with no line end after it.
+    EXPECT_EQ(ChybaCitania("*TALVENIX 1.1*\r\n\r\n\r\n\r\n\r\n\r\n1x"),
+              "Neplatný údaj v súbore na riadku 7.");
 }
 
 TEST(NacitajObsah, CislaNaHraniciachSaPrecitaju)

@@ -93,7 +93,8 @@ TEST_F(SuborNaDisku, OdmietnutaHlavickaZoSuboru)
 TEST_F(SuborNaDisku, NeplatneCisloZoSuboru)
 {
     Uloz(Cesta("zly.kr1"), Fixture("pismeno_za_cislom.kr1"));
-    EXPECT_EQ(Sprava([&] { NacitajSubor(Cesta("zly.kr1"), 1, 1); }), "Invalid input");
+    EXPECT_EQ(Sprava([&] { NacitajSubor(Cesta("zly.kr1"), 1, 1); }),
+              "Neplatný údaj v súbore na riadku 7.");
 }
 
 TEST_F(SuborNaDisku, ZapisDoChybajucehoPriecinka)

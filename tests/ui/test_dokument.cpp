@@ -477,7 +477,7 @@ private slots:
     {
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QString>("sprava");
-        QTest::newRow("a letter after a number") << "zle_cislo.kr1" << "Invalid input";
+        QTest::newRow("a letter after a number") << "zle_cislo.kr1" << "Neplatný údaj v súbore na riadku 11.";
         QTest::newRow("no such file") << "" << "chyba.kr1";
     }
     void zlyhaneOtvorenie()
