@@ -7,6 +7,7 @@
 #include "KolieskoLenSFokusom.h"
 #include "Metoda.h"
 #include "ObsluhaChyb.h"
+#include "PopisyVysledkov.h"
 #include "TextovyValidator.h"
 #include "TfInfo.h"
 #include "Vypocet.h"
@@ -79,6 +80,7 @@ TfHlavny::TfHlavny(Dialogy& dialogy, ObsluhaChyb& obsluhaChyb, QWidget* parent)
         bunka->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         ui->sgVysledky->setItem(riadok, 1, bunka);
     }
+    ui->sgVysledky->setItemDelegateForColumn(0, new PopisyVysledkov(ui->sgVysledky));
     for (int riadok = 0; riadok < ui->sgJV->rowCount(); ++riadok) {
         auto* bunka = new QTableWidgetItem;
         bunka->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
