@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -210,6 +211,32 @@ private slots:
         for (int i = 0; i < 7; ++i)
             QCOMPARE(riadky[22 + i], ZUtf8(kKontaktVyrobcu[i]));
         QVERIFY(!riadky.join(QLatin1Char('\n')).contains(QLatin1Char('{')));
+    }
+
+    // The terms text is white, its scroll bar keeps the style's own look: a
+    // groove that stands out from the page, not white on white. Owned by the
+    // main window, as the menu command makes it.
+    void podmienkyPosuvnik()
+    {
+        Pracovisko p;
+        TfInfo okno(&p.okno);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        auto* text = okno.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+        QVERIFY(text);
+        QScrollBar* posuvnik = text->verticalScrollBar();
+        QVERIFY(posuvnik->isVisible());
+        const QImage stranka = text->viewport()->grab().toImage();
+        QCOMPARE(stranka.pixelColor(stranka.width() / 2, stranka.height() - 3), QColor(Qt::white));
+        // Between the arrows: the groove and the handle's edges show.
+        const QImage obraz = posuvnik->grab().toImage();
+        int farebnych = 0;
+        int vsetkych = 0;
+        for (int y = obraz.width(); y < obraz.height() - obraz.width(); ++y)
+            for (int x = 0; x < obraz.width(); ++x, ++vsetkych)
+                farebnych += obraz.pixelColor(x, y) != QColor(Qt::white) ? 1 : 0;
+        QVERIFY2(farebnych * 2 > vsetkych,
+                 qPrintable(QStringLiteral("%1 of %2").arg(farebnych).arg(vsetkych)));
     }
 
     void kalendarDialog()
