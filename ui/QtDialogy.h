@@ -13,6 +13,12 @@
 // "Description (*.x)|*.x|Other|*.y;*.z" becomes Qt's "Description (*.x);;Other (*.y *.z)".
 QString FilterPreQt(const QString& filter);
 
+class QFileDialog;
+
+// Qt's own file dialog opens too small for its sidebar ("Počítač") and the
+// date column of the detail view: both shown whole, the rest for the names.
+void ZvacsiSuborovyDialog(QFileDialog& dlg);
+
 enum class TypSpravy { Varovanie, Informacia, Potvrdenie, OtazkaUlozit, Chyba };
 
 // The message box of a kind, titled with the application title, with the

@@ -16,7 +16,11 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QListView>
 #include <QPushButton>
+#include <QTreeView>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
@@ -237,6 +241,29 @@ private slots:
                 farebnych += obraz.pixelColor(x, y) != QColor(Qt::white) ? 1 : 0;
         QVERIFY2(farebnych * 2 > vsetkych,
                  qPrintable(QStringLiteral("%1 of %2").arg(farebnych).arg(vsetkych)));
+    }
+
+    // The file dialog shows its sidebar and the dates of the detail view whole.
+    void suborovyDialog()
+    {
+        QFileDialog dlg(nullptr, QStringLiteral("Otvoriť súbor"));
+        dlg.setOption(QFileDialog::DontUseNativeDialog);
+        dlg.setViewMode(QFileDialog::Detail);
+        ZvacsiSuborovyDialog(dlg);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        NAJDI(bocny, QListView, dlg, "sidebar");
+        NAJDI(zoznam, QTreeView, dlg, "treeView");
+        for (int riadok = 0; riadok < bocny->model()->rowCount(); ++riadok) {
+            const QModelIndex polozka = bocny->model()->index(riadok, 0);
+            QVERIFY2(bocny->sizeHintForIndex(polozka).width() <= bocny->viewport()->width(),
+                     qPrintable(polozka.data().toString()));
+        }
+        const QString datum = QLocale().toString(QDateTime(QDate(2000, 12, 28), QTime(23, 59)),
+                                                 QLocale::ShortFormat);
+        QVERIFY(zoznam->header()->sectionSize(3) > zoznam->fontMetrics().horizontalAdvance(datum));
+        QVERIFY(zoznam->header()->sectionViewportPosition(3) + zoznam->header()->sectionSize(3)
+                <= zoznam->viewport()->width());
     }
 
     void kalendarDialog()
