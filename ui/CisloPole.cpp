@@ -1,9 +1,11 @@
 #include "CisloPole.h"
 
 #include "FormatCisel.h"
+#include "KolieskoLenSFokusom.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
@@ -91,6 +93,8 @@ CisloPole::CisloPole(QWidget* parent)
     lineEdit()->setTextMargins(kOkrajeTextu);
     connect(lineEdit(), &QLineEdit::textEdited, this, &CisloPole::PrevezmiText);
     connect(this, &QAbstractSpinBox::editingFinished, this, &CisloPole::ZobrazHodnotu);
+    KolieskoLenSFokusom(*this);
+    lineEdit()->installEventFilter(this);
     ZobrazHodnotu();
 }
 
@@ -270,4 +274,36 @@ void CisloPole::changeEvent(QEvent* udalost)
     if (udalost->type() == QEvent::LocaleChange)
         ZobrazHodnotu();
     QAbstractSpinBox::changeEvent(udalost);
+}
+
+// A click that brings the focus selects the whole text, as Tab does: what the
+// user types then replaces the value instead of joining the "0,0" shown.
+void CisloPole::focusInEvent(QFocusEvent* udalost)
+{
+    QAbstractSpinBox::focusInEvent(udalost);
+    fokusKliknutim_ = udalost->reason() == Qt::MouseFocusReason;
+}
+
+void CisloPole::focusOutEvent(QFocusEvent* udalost)
+{
+    fokusKliknutim_ = false;
+    QAbstractSpinBox::focusOutEvent(udalost);
+}
+
+// A click on the arrows, not into the text.
+void CisloPole::mousePressEvent(QMouseEvent* udalost)
+{
+    fokusKliknutim_ = false;
+    QAbstractSpinBox::mousePressEvent(udalost);
+}
+
+bool CisloPole::eventFilter(QObject* objekt, QEvent* udalost)
+{
+    if (objekt == lineEdit() && udalost->type() == QEvent::MouseButtonPress && fokusKliknutim_) {
+        fokusKliknutim_ = false;
+        // The press would put the cursor where it landed and undo the selection.
+        lineEdit()->selectAll();
+        return true;
+    }
+    return QAbstractSpinBox::eventFilter(objekt, udalost);
 }

@@ -62,6 +62,10 @@ signals:
 protected:
     StepEnabled stepEnabled() const override;
     void changeEvent(QEvent* udalost) override;
+    void focusInEvent(QFocusEvent* udalost) override;
+    void focusOutEvent(QFocusEvent* udalost) override;
+    void mousePressEvent(QMouseEvent* udalost) override;
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
 private:
     void PrevezmiText(const QString& text);
@@ -78,4 +82,6 @@ private:
     int desatinne_ = 0;
     bool cele_ = false;
     double hodnota_ = 0;
+    // Focus came with a click into the text, whose press is still to come.
+    bool fokusKliknutim_ = false;
 };

@@ -37,6 +37,6 @@ QString ObsluhaChyb::TextChyby(const QString& sprava)
     QString text = sprava;
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
-    return text + QStringLiteral("\n\nPress Ok to ignore and risk data corruption.\n"
-                                 "Press Cancel to kill the program.");
+    return text + QStringLiteral("\n\nStlačte OK, ak chcete pokračovať a riskovať poškodenie údajov.\n"
+                                 "Stlačte Zrušiť, ak chcete program ihneď ukončiť.");
 }

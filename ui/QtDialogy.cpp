@@ -5,15 +5,22 @@
 #include "Vyrobca.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSplitter>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace {
 
@@ -65,6 +72,7 @@ private:
 
 QString VybranySubor(QFileDialog& dlg)
 {
+    ZvacsiSuborovyDialog(dlg);
     if (dlg.exec() != QDialog::Accepted)
         return {};
     const QStringList subory = dlg.selectedFiles();
@@ -130,6 +138,29 @@ std::unique_ptr<QPrintDialog> PripravDialogTlace(QPrinter& tlaciaren, QWidget* r
         rozsah->hide();
     }
     return dlg;
+}
+
+void ZvacsiSuborovyDialog(QFileDialog& dlg)
+{
+    dlg.resize(std::max(dlg.width(), 880), std::max(dlg.height(), 520));
+    const QFontMetrics metriky = dlg.fontMetrics();
+    auto* bocny = dlg.findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* delic = dlg.findChild<QSplitter*>(QStringLiteral("splitter"));
+    if (bocny && delic && delic->count() == 2) {
+        int najsirsi = 0;
+        for (int riadok = 0; riadok < bocny->model()->rowCount(); ++riadok)
+            najsirsi = std::max(
+                najsirsi, bocny->sizeHintForIndex(bocny->model()->index(riadok, 0)).width());
+        const int sirka = najsirsi + 2 * bocny->frameWidth() + metriky.averageCharWidth() * 2;
+        delic->setSizes({sirka, std::max(1, dlg.width() - sirka)});
+    }
+    if (auto* zoznam = dlg.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        // The widest date of the year with the longest time, as the view writes it.
+        const QString datum = QLocale().toString(QDateTime(QDate(2000, 12, 28), QTime(23, 59)),
+                                                 QLocale::ShortFormat);
+        zoznam->header()->resizeSection(
+            3, metriky.horizontalAdvance(datum) + 4 * metriky.averageCharWidth());
+    }
 }
 
 QWidget* QtDialogy::Rodic() const

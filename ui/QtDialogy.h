@@ -22,6 +22,12 @@ QAbstractPrintDialog::PrintDialogOptions MoznostiTlace(bool jeTlaciaren);
 // The print dialog with those options, ready to be shown.
 std::unique_ptr<QPrintDialog> PripravDialogTlace(QPrinter& tlaciaren, QWidget* rodic);
 
+class QFileDialog;
+
+// Qt's own file dialog opens too small for its sidebar ("Počítač") and the
+// date column of the detail view: both shown whole, the rest for the names.
+void ZvacsiSuborovyDialog(QFileDialog& dlg);
+
 enum class TypSpravy { Varovanie, Informacia, Potvrdenie, OtazkaUlozit, Chyba };
 
 // The message box of a kind, titled with the application title, with the

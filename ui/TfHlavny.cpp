@@ -5,8 +5,10 @@
 #include "Dialogy.h"
 #include "FormatCisel.h"
 #include "JednotkoveVozidla.h"
+#include "KolieskoLenSFokusom.h"
 #include "Metoda.h"
 #include "ObsluhaChyb.h"
+#include "PopisyVysledkov.h"
 #include "TextovyValidator.h"
 #include "TfInfo.h"
 #include "Vypocet.h"
@@ -17,6 +19,7 @@
 #include <QPrinter>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QShortcut>
 
 #include <algorithm>
 #include <limits>
@@ -82,6 +85,7 @@ TfHlavny::TfHlavny(Dialogy& dialogy, ObsluhaChyb& obsluhaChyb, QWidget* parent)
         bunka->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         ui->sgVysledky->setItem(riadok, 1, bunka);
     }
+    ui->sgVysledky->setItemDelegateForColumn(0, new PopisyVysledkov(ui->sgVysledky));
     for (int riadok = 0; riadok < ui->sgJV->rowCount(); ++riadok) {
         auto* bunka = new QTableWidgetItem;
         bunka->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -130,6 +134,23 @@ void TfHlavny::PripojOvladace()
     connect(ui->btVypocet, &QToolButton::clicked, this, prikaz(&TfHlavny::btVypocetClick));
     connect(ui->btPocetJV, &QToolButton::clicked, this, prikaz(&TfHlavny::btPocetJVClick));
 
+    // The flat buttons take no focus; their keys press them, so the key runs
+    // exactly what the mouse does. F9 recalculates as in a spreadsheet.
+    const auto kluc = [this](QKeySequence klavesy, QToolButton* tlacidlo) {
+        connect(new QShortcut(klavesy, this), &QShortcut::activated, tlacidlo, &QToolButton::click);
+    };
+    kluc(QKeySequence(Qt::Key_F9), ui->btVypocet);
+    kluc(QKeySequence(Qt::CTRL | Qt::Key_J), ui->btPocetJV);
+    // The date field opens its calendar as a date picker does.
+    auto* kalendar = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Down), ui->edDatum);
+    kalendar->setContext(Qt::WidgetShortcut);
+    connect(kalendar, &QShortcut::activated, this,
+            [this] { SpustiPrikaz([this] { Label17Click(); }); });
+
+    // Scrolling over the form changes no list.
+    KolieskoLenSFokusom(*ui->cbPruhyOkruhu);
+    KolieskoLenSFokusom(*ui->cbPruhyVjazdu);
+
     // A radio button's handler follows its state, also when the program selects it.
     const auto vyber = [this, prikaz](QRadioButton* tlacidlo, void (TfHlavny::*obsluha)()) {
         connect(tlacidlo, &QRadioButton::toggled, this, [spusti = prikaz(obsluha)](bool zapnute) {
@@ -140,6 +161,15 @@ void TfHlavny::PripojOvladace()
     vyber(ui->rbtOkruh, &TfHlavny::rbtOkruhClick);
     vyber(ui->rbtVyjazd, &TfHlavny::rbtVyjazdClick);
     vyber(ui->rbtVjazd, &TfHlavny::rbtVjazdClick);
+    // The direction buttons are one Tab stop, the chosen one, from either side;
+    // the arrows move among them.
+    for (QRadioButton* tlacidlo : {ui->rbtOkruh, ui->rbtVyjazd, ui->rbtVjazd}) {
+        const auto zastavka = [tlacidlo](bool zapnute) {
+            tlacidlo->setFocusPolicy(zapnute ? Qt::StrongFocus : Qt::ClickFocus);
+        };
+        zastavka(tlacidlo->isChecked());
+        connect(tlacidlo, &QRadioButton::toggled, tlacidlo, zastavka);
+    }
 
     // Lists follow the user's choice only, even of the item already chosen.
     connect(ui->cbPruhyOkruhu, &QComboBox::activated, this, prikaz(&TfHlavny::cbPruhyOkruhuChange));

@@ -241,6 +241,17 @@ TEST(NacitajObsah, TextZaCislomSaPreskoci)
     OcakavajRovnake(Prijaty(Nacitaj(Fixture("text_za_cislom.kr1"))), Zakladny());
 }
 
+// The message of the file error a read ends in, or "" when it ends without one.
+std::string ChybaCitania(const std::string& obsah)
+{
+    try {
+        Nacitaj(obsah);
+    } catch (const ChybaSuboru& e) {
+        return e.what();
+    }
+    return {};
+}
+
 TEST(NacitajObsah, NeplatneCisloJeChybaSuboru)
 {
     struct Pripad {
@@ -288,20 +299,10 @@ TEST(NacitajObsah, CisloNieSvojhoDruhu)
     };
     // clang-format on
     for (const auto& p : pripady) {
-        EXPECT_THROW(Nacitaj(SoZmenenymRiadkom(p.riadok, p.text)), ChybaSuboru)
+        EXPECT_EQ(ChybaCitania(SoZmenenymRiadkom(p.riadok, p.text)),
+                  "Neplatný údaj v súbore na riadku " + std::to_string(p.riadok) + ".")
             << p.riadok << ": " << p.text;
     }
-}
-
-// The text of the error a read ends with, or empty when the read went through.
-std::string ChybaCitania(const std::string& obsah)
-{
-    try {
-        Nacitaj(obsah);
-    } catch (const ChybaSuboru& e) {
-        return e.what();
-    }
-    return {};
 }
 
 // The error names the line of the file where the bad value stands, counted as

@@ -211,7 +211,9 @@ private slots:
         QCOMPARE(Ovladac<QToolButton>(p.okno, "btPocetJV").accessibleName(),
                  QStringLiteral("Výpočet jednotkových vozidiel"));
         QCOMPARE(Ovladac<QComboBox>(p.okno, "cbPruhyVjazdu").toolTip(),
-                 QStringLiteral("Počet jezdných pruhov na vjazde do križovatky"));
+                 QStringLiteral("Počet jazdných pruhov na vjazde do križovatky"));
+        QVERIFY(Pole(p, "edPeso").toolTip().startsWith(
+            QStringLiteral("Intenzita chodcov na prechode za hodinu.\n")));
     }
 
     void zmena_data()
@@ -702,8 +704,8 @@ private slots:
         QVERIFY(!dokoncene);
         QCOMPARE(p.dialogy.Druhy(), QList<FalosneDialogy::Druh>{FalosneDialogy::Druh::Chyba});
         QCOMPARE(p.dialogy.Texty().constFirst(),
-                 QStringLiteral("Disk Full.\n\nPress Ok to ignore and risk data corruption.\n"
-                                "Press Cancel to kill the program."));
+                 QStringLiteral("Disk Full.\n\nStlačte OK, ak chcete pokračovať a riskovať "
+                                "poškodenie údajov.\nStlačte Zrušiť, ak chcete program ihneď ukončiť."));
         QCOMPARE(p.ukoncene, !ok);
         QVERIFY(p.okno.SpustiPrikaz([] {}));
     }
@@ -725,7 +727,7 @@ private slots:
             QCOMPARE(akcia->shortcut(), skratka);
         }
         QCOMPARE(p.okno.findChild<QAction*>(QStringLiteral("mnProtokol"))->text(),
-                 QStringLiteral("Zobraiť protokol"));
+                 QStringLiteral("Zobraziť protokol"));
     }
 };
 

@@ -16,7 +16,12 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QListView>
 #include <QPushButton>
+#include <QTreeView>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -210,6 +215,55 @@ private slots:
         for (int i = 0; i < 7; ++i)
             QCOMPARE(riadky[22 + i], ZUtf8(kKontaktVyrobcu[i]));
         QVERIFY(!riadky.join(QLatin1Char('\n')).contains(QLatin1Char('{')));
+    }
+
+    // The terms text is white, its scroll bar keeps the style's own look: a
+    // groove that stands out from the page, not white on white. Owned by the
+    // main window, as the menu command makes it.
+    void podmienkyPosuvnik()
+    {
+        Pracovisko p;
+        TfInfo okno(&p.okno);
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        auto* text = okno.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+        QVERIFY(text);
+        QScrollBar* posuvnik = text->verticalScrollBar();
+        QVERIFY(posuvnik->isVisible());
+        const QImage stranka = text->viewport()->grab().toImage();
+        QCOMPARE(stranka.pixelColor(stranka.width() / 2, stranka.height() - 3), QColor(Qt::white));
+        // Between the arrows: the groove and the handle's edges show.
+        const QImage obraz = posuvnik->grab().toImage();
+        int farebnych = 0;
+        int vsetkych = 0;
+        for (int y = obraz.width(); y < obraz.height() - obraz.width(); ++y)
+            for (int x = 0; x < obraz.width(); ++x, ++vsetkych)
+                farebnych += obraz.pixelColor(x, y) != QColor(Qt::white) ? 1 : 0;
+        QVERIFY2(farebnych * 2 > vsetkych,
+                 qPrintable(QStringLiteral("%1 of %2").arg(farebnych).arg(vsetkych)));
+    }
+
+    // The file dialog shows its sidebar and the dates of the detail view whole.
+    void suborovyDialog()
+    {
+        QFileDialog dlg(nullptr, QStringLiteral("Otvoriť súbor"));
+        dlg.setOption(QFileDialog::DontUseNativeDialog);
+        dlg.setViewMode(QFileDialog::Detail);
+        ZvacsiSuborovyDialog(dlg);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        NAJDI(bocny, QListView, dlg, "sidebar");
+        NAJDI(zoznam, QTreeView, dlg, "treeView");
+        for (int riadok = 0; riadok < bocny->model()->rowCount(); ++riadok) {
+            const QModelIndex polozka = bocny->model()->index(riadok, 0);
+            QVERIFY2(bocny->sizeHintForIndex(polozka).width() <= bocny->viewport()->width(),
+                     qPrintable(polozka.data().toString()));
+        }
+        const QString datum = QLocale().toString(QDateTime(QDate(2000, 12, 28), QTime(23, 59)),
+                                                 QLocale::ShortFormat);
+        QVERIFY(zoznam->header()->sectionSize(3) > zoznam->fontMetrics().horizontalAdvance(datum));
+        QVERIFY(zoznam->header()->sectionViewportPosition(3) + zoznam->header()->sectionSize(3)
+                <= zoznam->viewport()->width());
     }
 
     void kalendarDialog()

@@ -90,7 +90,9 @@ private slots:
         QFETCH(QString, sprava);
         QFETCH(QString, zaciatok);
         QCOMPARE(ObsluhaChyb::TextChyby(sprava),
-                 zaciatok + "\n\nPress Ok to ignore and risk data corruption.\nPress Cancel to kill the program.");
+                 zaciatok
+                     + "\n\nStlačte OK, ak chcete pokračovať a riskovať poškodenie údajov.\n"
+                       "Stlačte Zrušiť, ak chcete program ihneď ukončiť.");
     }
 
     // The print dialog of a one-page protocol: with a printer no page range,
