@@ -1,5 +1,7 @@
 #include "PlochaQPainter.h"
 
+#include "ZUtf8.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -28,7 +30,7 @@ PlochaQPainter::PlochaQPainter(QPainter& painter) : painter_(painter)
 
 void PlochaQPainter::NastavPismo(std::string_view nazov)
 {
-    pismo_.setFamily(DostupnePismo(QString::fromUtf8(nazov.data(), qsizetype(nazov.size()))));
+    pismo_.setFamily(DostupnePismo(ZUtf8(nazov)));
     pismoZmenene_ = true;
 }
 
@@ -68,7 +70,7 @@ double PlochaQPainter::SirkaTextu(std::string_view text)
 {
     PouziPismo();
     return QFontMetricsF(painter_.font(), painter_.device())
-        .horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())));
+        .horizontalAdvance(ZUtf8(text));
 }
 
 double PlochaQPainter::VyskaRiadku()
@@ -82,7 +84,7 @@ void PlochaQPainter::Text(int x, int y, std::string_view text)
     if (text.empty())
         return;
     PouziPismo();
-    painter_.drawText(x, y + ascent_, QString::fromUtf8(text.data(), qsizetype(text.size())));
+    painter_.drawText(x, y + ascent_, ZUtf8(text));
 }
 
 void PlochaQPainter::Ramcek(int x1, int y1, int x2, int y2)
