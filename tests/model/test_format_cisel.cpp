@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Tabulka, FormatVelicinyTest, ::testing::Values(
     PripadVeliciny{"LZapornaNula",   Velicina::L,         -0.004,     "-0,00",    "-0,00"},
     PripadVeliciny{"TcPolovicaKParnej", Velicina::Tc,     2.5,        "2,5",      "2"},
     PripadVeliciny{"KepPolovicaKParnej", Velicina::Kep,   1235.5,     "1235,5",   "1236"}
-), [](const ::testing::TestParamInfo<PripadVeliciny>& info) { return std::string(info.param.nazov); });
+), [](const ::testing::TestParamInfo<PripadVeliciny>& riadok) { return std::string(riadok.param.nazov); });
 // clang-format on
 
 TEST(FormatVeliciny, BodkaAkoOddelovac)
