@@ -3,6 +3,7 @@
 #include "Pisma.h"
 #include "Preklady.h"
 #include "Vyrobca.h"
+#include "ZUtf8.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -12,7 +13,7 @@ namespace {
 bool PripravAplikaciu(QApplication& aplikacia)
 {
     QApplication::setApplicationName(
-        QString::fromUtf8(kNazovProgramu.data(), static_cast<qsizetype>(kNazovProgramu.size())));
+        ZUtf8(kNazovProgramu));
     NacitajPreklady(aplikacia);
     NastavNahradnePisma();
     return true;

@@ -108,3 +108,54 @@ std::string FormatCele(std::int32_t hodnota)
 {
     return std::to_string(hodnota);
 }
+
+namespace {
+
+struct TvaryVeliciny {
+    Velicina velicina;
+    TvarCisla mriezka;
+    TvarCisla protokol;
+};
+
+constexpr TvarCisla Pevne(int desatinne) { return {desatinne, false}; }
+constexpr TvarCisla kCele{0, true};
+
+// The grid shows the capacities, the reserve and the waiting time with one
+// decimal; the protocol rounds them to whole vehicles and seconds.
+// clang-format off
+constexpr TvaryVeliciny kTvary[] = {
+    {Velicina::Vozidla,   kCele,     kCele},
+    {Velicina::Intenzita, Pevne(1),  Pevne(1)},
+    {Velicina::B,         Pevne(2),  Pevne(2)},
+    {Velicina::Pruhy,     kCele,     kCele},
+    {Velicina::Chodci,    kCele,     kCele},
+    {Velicina::Alfa,      Pevne(3),  Pevne(3)},
+    {Velicina::Beta,      Pevne(3),  Pevne(3)},
+    {Velicina::Gama,      Pevne(3),  Pevne(3)},
+    {Velicina::Kzk,       Pevne(3),  Pevne(3)},
+    {Velicina::Kmax,      Pevne(1),  kCele},
+    {Velicina::SV,        Pevne(2),  Pevne(2)},
+    {Velicina::SVk,       Pevne(2),  Pevne(2)},
+    {Velicina::RK,        Pevne(1),  kCele},
+    {Velicina::L,         Pevne(2),  Pevne(2)},
+    {Velicina::Tc,        Pevne(1),  kCele},
+    {Velicina::Kep,       Pevne(1),  kCele},
+};
+// clang-format on
+
+} // namespace
+
+TvarCisla TvarVeliciny(Velicina velicina, Vystup vystup)
+{
+    for (const TvaryVeliciny& t : kTvary)
+        if (t.velicina == velicina)
+            return vystup == Vystup::Mriezka ? t.mriezka : t.protokol;
+    return Pevne(0);
+}
+
+std::string FormatVeliciny(Velicina velicina, double hodnota, Vystup vystup,
+                           std::string_view oddelovac)
+{
+    const TvarCisla tvar = TvarVeliciny(velicina, vystup);
+    return tvar.cele ? FormatCele(hodnota) : FormatPevne(hodnota, tvar.desatinne, oddelovac);
+}

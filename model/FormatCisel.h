@@ -17,3 +17,41 @@ std::string FormatPevne(double hodnota, int desatinne, std::string_view oddelova
 std::string FormatCele(double hodnota);
 
 std::string FormatCele(std::int32_t hodnota);
+
+// The quantities the user reads. Each has one form in the results grid and
+// one on the protocol (the preview, the printed page and the PDF alike).
+enum class Velicina {
+    Vozidla, // vehicles of one kind [voz/h]
+    Intenzita, // Mo, Ma, Me [j.v./h]
+    B,
+    Pruhy,
+    Chodci,
+    Alfa,
+    Beta,
+    Gama,
+    Kzk,
+    Kmax,
+    SV,
+    SVk,
+    RK,
+    L,
+    Tc,
+    Kep,
+};
+
+enum class Vystup { Mriezka, Protokol };
+
+// Fixed point with `desatinne` decimals (FormatPevne), or a whole number
+// rounded half to even (FormatCele).
+struct TvarCisla {
+    int desatinne;
+    bool cele;
+    bool operator==(const TvarCisla&) const = default;
+};
+
+// A quantity the grid does not show keeps there its protocol form.
+TvarCisla TvarVeliciny(Velicina velicina, Vystup vystup);
+
+// The text of a quantity's value as that output shows it.
+std::string FormatVeliciny(Velicina velicina, double hodnota, Vystup vystup,
+                           std::string_view oddelovac);

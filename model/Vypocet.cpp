@@ -90,11 +90,13 @@ VypocetVysledok Vypocitaj(Zadanie& z, Vysledky& v, std::string_view oddelovac)
 
 RiadkyVysledkov RiadkyZVysledkov(const Vysledky& v, std::string_view oddelovac)
 {
+    const auto m = [&](Velicina velicina, double hodnota) {
+        return FormatVeliciny(velicina, hodnota, Vystup::Mriezka, oddelovac);
+    };
     return {
-        FormatPevne(v.Alfa, 3, oddelovac), FormatPevne(v.Kmax, 1, oddelovac),
-        FormatPevne(v.SV, 2, oddelovac),   FormatPevne(v.SVk, 2, oddelovac),
-        FormatPevne(v.RK, 1, oddelovac),   FormatPevne(v.L, 2, oddelovac),
-        FormatPevne(v.Tc, 1, oddelovac),   v.Kvalita,
-        FormatPevne(v.Kzk, 3, oddelovac),  FormatPevne(v.Kep, 1, oddelovac),
+        m(Velicina::Alfa, v.Alfa), m(Velicina::Kmax, v.Kmax), m(Velicina::SV, v.SV),
+        m(Velicina::SVk, v.SVk),   m(Velicina::RK, v.RK),     m(Velicina::L, v.L),
+        m(Velicina::Tc, v.Tc),     v.Kvalita,                 m(Velicina::Kzk, v.Kzk),
+        m(Velicina::Kep, v.Kep),
     };
 }

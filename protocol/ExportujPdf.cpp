@@ -1,20 +1,19 @@
 #include "ExportujPdf.h"
 
+#include "PlochaQPainter.h"
 #include "RozlozeniePdf.h"
+#include "StranaPdf.h"
 #include "UlozSubor.h"
-#include "VmestenieTextu.h"
 #include "Vyrobca.h"
+#include "ZUtf8.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 
 namespace {
-
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 [[noreturn]] void Zlyhanie(const QString& cesta, const QString& dovod)
 {
@@ -23,53 +22,7 @@ QString Q(std::string_view text) { return QString::fromUtf8(text.data(), qsizety
     throw ChybaExportuPdf(sprava.toStdString());
 }
 
-QFont Pismo(double velkost, bool tucne)
-{
-    QFont pismo(Q(kPismoPdf));
-    pismo.setPointSizeF(velkost);
-    pismo.setBold(tucne);
-    // The page is laid out in points: glyph advances must not be snapped to
-    // whole pixels of a 72-dpi device.
-    pismo.setHintingPreference(QFont::PreferNoHinting);
-    pismo.setKerning(false);
-    return pismo;
-}
-
 } // namespace
-
-void KresliStranuPdf(QPainter& painter, const Zadanie& zadanie, const Vysledky& vysledky,
-                     std::string_view oddelovac)
-{
-    painter.setBrush(Qt::NoBrush);
-    for (const ObdlznikPdf& o : ObdlznikyPdf()) {
-        painter.setPen(QPen(Qt::black, o.ciara));
-        painter.drawRect(QRectF(o.vlavo, o.hore, o.sirka, o.vyska));
-    }
-    painter.setPen(Qt::black);
-    for (const NapisPdf& n : NapisyPdf()) {
-        const std::string obsah = TextNapisu(n, zadanie, vysledky, oddelovac);
-        if (obsah.empty())
-            continue;
-        // A value that is wider than its label is fitted to it; a fixed text
-        // stands as the layout gives it.
-        VmestenyText vmesteny{obsah, static_cast<double>(n.velkost)};
-        if (n.hodnota)
-            vmesteny = VmestiText(obsah, n.velkost, n.sirka, kNajmensiePismo,
-                                  [&](std::string_view t, double velkost) {
-                                      return QFontMetricsF(Pismo(velkost, n.tucne),
-                                                           painter.device())
-                                          .horizontalAdvance(Q(t));
-                                  });
-        const QString text = Q(vmesteny.text);
-        painter.setFont(Pismo(vmesteny.velkost, n.tucne));
-        const QFontMetricsF miery(painter.font(), painter.device());
-        qreal x = n.vlavo;
-        if (n.naStred)
-            x += (n.sirka - miery.horizontalAdvance(text)) / 2;
-        // The top of the text line at the top of the box.
-        painter.drawText(QPointF(x, n.hore + miery.ascent()), text);
-    }
-}
 
 void ExportujPdf(const QString& cesta, const Zadanie& zadanie, const Vysledky& vysledky,
                  std::string_view oddelovac)
@@ -84,11 +37,12 @@ void ExportujPdf(const QString& cesta, const Zadanie& zadanie, const Vysledky& v
         pdf.setPageSize(QPageSize(QSizeF(kSirkaStranyPdf, kVyskaStranyPdf), QPageSize::Point,
                                   QString(), QPageSize::ExactMatch));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-        pdf.setCreator(Q(kNazovProgramu));
+        pdf.setCreator(ZUtf8(kNazovProgramu));
         QPainter painter;
         if (!painter.begin(&pdf))
             Zlyhanie(cesta, QStringLiteral("PDF sa nepodarilo začať"));
-        KresliStranuPdf(painter, zadanie, vysledky, oddelovac);
+        PlochaQPainter plocha(painter, Sadzba::Body);
+        KresliStranuPdf(plocha, zadanie, vysledky, oddelovac);
         painter.end();
     }
     const QString dovod = UlozSubor(cesta, pamat.data());

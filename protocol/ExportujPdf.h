@@ -8,8 +8,6 @@
 #include <stdexcept>
 #include <string_view>
 
-class QPainter;
-
 // The file could not be written; the message names the path. No file is left
 // behind, and an existing one at that path stays as it was.
 class ChybaExportuPdf : public std::runtime_error {
@@ -21,6 +19,3 @@ public:
 void ExportujPdf(const QString& cesta, const Zadanie& zadanie, const Vysledky& vysledky,
                  std::string_view oddelovac);
 
-// The page's labels and frames on a painter whose unit is one point.
-void KresliStranuPdf(QPainter& painter, const Zadanie& zadanie, const Vysledky& vysledky,
-                     std::string_view oddelovac);

@@ -1,5 +1,7 @@
 #include "PlochaQPainter.h"
 
+#include "ZUtf8.h"
+
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -14,21 +16,29 @@ QString DostupnePismo(const QString& nazov)
     return nazov;
 }
 
-PlochaQPainter::PlochaQPainter(QPainter& painter) : painter_(painter)
+PlochaQPainter::PlochaQPainter(QPainter& painter, Sadzba sadzba) : painter_(painter)
 {
-    // Frames are white inside and texts stand on white, as on a sheet of paper:
-    // a text that runs across a frame line covers it.
-    painter_.setBrush(Qt::white);
-    painter_.setBackground(Qt::white);
-    painter_.setBackgroundMode(Qt::OpaqueMode);
     painter_.setPen(QPen(Qt::black, 1));
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    if (sadzba == Sadzba::Body) {
+        pismo_.setHintingPreference(QFont::PreferNoHinting);
+        pismo_.setKerning(false);
+        // The PDF page's frames and texts lie on nothing but the page.
+        painter_.setBrush(Qt::NoBrush);
+        painter_.setBackgroundMode(Qt::TransparentMode);
+    } else {
+        // Frames are white inside and texts stand on white, as on a sheet of
+        // paper: a text that runs across a frame line covers it.
+        painter_.setBrush(Qt::white);
+        painter_.setBackground(Qt::white);
+        painter_.setBackgroundMode(Qt::OpaqueMode);
+    }
 }
 
 void PlochaQPainter::NastavPismo(std::string_view nazov)
 {
-    pismo_.setFamily(DostupnePismo(QString::fromUtf8(nazov.data(), qsizetype(nazov.size()))));
+    pismo_.setFamily(DostupnePismo(ZUtf8(nazov)));
     pismoZmenene_ = true;
 }
 
@@ -60,6 +70,7 @@ void PlochaQPainter::PouziPismo()
     painter_.setFont(pismo_);
     ascent_ = QFontMetrics(painter_.font(), painter_.device()).ascent();
     const QFontMetricsF miery(painter_.font(), painter_.device());
+    ascentPresny_ = miery.ascent();
     vyska_ = miery.ascent() + miery.descent();
     pismoZmenene_ = false;
 }
@@ -68,7 +79,7 @@ double PlochaQPainter::SirkaTextu(std::string_view text)
 {
     PouziPismo();
     return QFontMetricsF(painter_.font(), painter_.device())
-        .horizontalAdvance(QString::fromUtf8(text.data(), qsizetype(text.size())));
+        .horizontalAdvance(ZUtf8(text));
 }
 
 double PlochaQPainter::VyskaRiadku()
@@ -82,7 +93,7 @@ void PlochaQPainter::Text(int x, int y, std::string_view text)
     if (text.empty())
         return;
     PouziPismo();
-    painter_.drawText(x, y + ascent_, QString::fromUtf8(text.data(), qsizetype(text.size())));
+    painter_.drawText(x, y + ascent_, ZUtf8(text));
 }
 
 void PlochaQPainter::Ramcek(int x1, int y1, int x2, int y2)
@@ -95,4 +106,33 @@ void PlochaQPainter::Ramcek(int x1, int y1, int x2, int y2)
 void PlochaQPainter::VyplnBielou(int x1, int y1, int x2, int y2)
 {
     painter_.fillRect(QRect(x1, y1, x2 - x1, y2 - y1), Qt::white);
+}
+
+void PlochaQPainter::TextVPoli(double vlavo, double hore, double sirka, bool naStred,
+                               std::string_view text)
+{
+    if (text.empty())
+        return;
+    PouziPismo();
+    const QString t = ZUtf8(text);
+    double x = vlavo;
+    if (naStred)
+        x += (sirka - QFontMetricsF(painter_.font(), painter_.device()).horizontalAdvance(t)) / 2;
+    const Qt::BGMode podklad = painter_.backgroundMode();
+    if (podklad != Qt::TransparentMode)
+        painter_.setBackgroundMode(Qt::TransparentMode);
+    // The top of the text line at the top of the box.
+    painter_.drawText(QPointF(x, hore + ascentPresny_), t);
+    if (podklad != Qt::TransparentMode)
+        painter_.setBackgroundMode(podklad);
+}
+
+void PlochaQPainter::Obrys(double vlavo, double hore, double sirka, double vyska)
+{
+    const QBrush vypln = painter_.brush();
+    if (vypln.style() != Qt::NoBrush)
+        painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(QRectF(vlavo, hore, sirka, vyska));
+    if (vypln.style() != Qt::NoBrush)
+        painter_.setBrush(vypln);
 }

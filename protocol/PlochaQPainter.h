@@ -1,4 +1,5 @@
-// The drawing surface over a QPainter: the preview image and the printer page.
+// The drawing surface over a QPainter: the preview image, the printer page and
+// the PDF page.
 #pragma once
 
 #include "Plocha.h"
@@ -8,10 +9,16 @@
 
 class QPainter;
 
+// How glyphs are placed: as the device hints them (the preview and the
+// printer), or at their exact advances without kerning (a page laid out in
+// points, the PDF's, where snapping to whole units of a 72-dpi device would
+// shift every text).
+enum class Sadzba { Zariadenie, Body };
+
 class PlochaQPainter : public Plocha {
 public:
     // The painter must be active; its device's resolution sizes the points.
-    explicit PlochaQPainter(QPainter& painter);
+    explicit PlochaQPainter(QPainter& painter, Sadzba sadzba = Sadzba::Zariadenie);
 
     void NastavPismo(std::string_view nazov) override;
     void NastavVelkost(double body) override;
@@ -22,6 +29,9 @@ public:
     void VyplnBielou(int x1, int y1, int x2, int y2) override;
     double SirkaTextu(std::string_view text) override;
     double VyskaRiadku() override;
+    void TextVPoli(double vlavo, double hore, double sirka, bool naStred,
+                   std::string_view text) override;
+    void Obrys(double vlavo, double hore, double sirka, double vyska) override;
 
 private:
     void PouziPismo();
@@ -30,6 +40,7 @@ private:
     QFont pismo_;
     bool pismoZmenene_ = true;
     int ascent_ = 0;
+    double ascentPresny_ = 0;
     double vyska_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "KalendarDialog.h"
 #include "Pripona.h"
 #include "Vyrobca.h"
+#include "ZUtf8.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -26,7 +27,7 @@ namespace {
 
 QString TitulokProgramu()
 {
-    return QString::fromUtf8(kNazovProgramu.data(), static_cast<qsizetype>(kNazovProgramu.size()));
+    return ZUtf8(kNazovProgramu);
 }
 
 // The dialog opens where the last chosen file was, with its name filled in.

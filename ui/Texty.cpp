@@ -1,18 +1,10 @@
 #include "Texty.h"
 
 #include "Vyrobca.h"
+#include "ZUtf8.h"
 
 #include <QFile>
 #include <QStringList>
-
-namespace {
-
-QString ZUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
 
 QString NacitajText(const QString& cesta)
 {

@@ -13,6 +13,7 @@
 #include "TfInfo.h"
 #include "Vypocet.h"
 #include "Vyrobca.h"
+#include "ZUtf8.h"
 #include "ZuzeniePisma.h"
 #include "ui_TfHlavny.h"
 
@@ -28,11 +29,6 @@ namespace {
 
 // QLineEdit's own maximum length, which stands for no limit.
 constexpr int kBezLimitu = 32767;
-
-QString ZUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Lane count 1..3 chooses its item, 0 leaves the list without a choice; any
 // other count leaves the list as it was. Runs no handler: those follow the

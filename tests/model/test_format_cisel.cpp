@@ -69,6 +69,51 @@ TEST(FormatPevne, NajvacsiDoubleBezExponentu)
     EXPECT_EQ(text.substr(text.size() - 2), ",0");
 }
 
+// Each quantity's form in the results grid and on the protocol; a value picked
+// so that a wrong number of decimals or a wrong rounding shows.
+struct PripadVeliciny {
+    const char* nazov;
+    Velicina velicina;
+    double hodnota;
+    const char* mriezka;
+    const char* protokol;
+};
+
+class FormatVelicinyTest : public ::testing::TestWithParam<PripadVeliciny> {};
+
+TEST_P(FormatVelicinyTest, MriezkaAProtokol)
+{
+    const auto& p = GetParam();
+    EXPECT_EQ(FormatVeliciny(p.velicina, p.hodnota, Vystup::Mriezka, ","), p.mriezka);
+    EXPECT_EQ(FormatVeliciny(p.velicina, p.hodnota, Vystup::Protokol, ","), p.protokol);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Tabulka, FormatVelicinyTest, ::testing::Values(
+    PripadVeliciny{"Vozidla",        Velicina::Vozidla,   120,        "120",      "120"},
+    PripadVeliciny{"Intenzita",      Velicina::Intenzita, 350.25,     "350,3",    "350,3"},
+    PripadVeliciny{"B",              Velicina::B,         12.5,       "12,50",    "12,50"},
+    PripadVeliciny{"Pruhy",          Velicina::Pruhy,     2,          "2",        "2"},
+    PripadVeliciny{"Chodci",         Velicina::Chodci,    45,         "45",       "45"},
+    PripadVeliciny{"Alfa",           Velicina::Alfa,      0.0625,     "0,063",    "0,063"},
+    PripadVeliciny{"Beta",           Velicina::Beta,      0.7,        "0,700",    "0,700"},
+    PripadVeliciny{"Gama",           Velicina::Gama,      0.5,        "0,500",    "0,500"},
+    PripadVeliciny{"Kzk",            Velicina::Kzk,       0.125,      "0,125",    "0,125"},
+    PripadVeliciny{"KmaxPolovicaKParnej", Velicina::Kmax, 1234.5,     "1234,5",   "1234"},
+    PripadVeliciny{"SV",             Velicina::SV,        66.666666666666671, "66,67", "66,67"},
+    PripadVeliciny{"SVk",            Velicina::SVk,       0.125,      "0,13",     "0,13"},
+    PripadVeliciny{"RKZapornaNula",  Velicina::RK,        -0.02,      "-0,0",     "-0"},
+    PripadVeliciny{"LZapornaNula",   Velicina::L,         -0.004,     "-0,00",    "-0,00"},
+    PripadVeliciny{"TcPolovicaKParnej", Velicina::Tc,     2.5,        "2,5",      "2"},
+    PripadVeliciny{"KepPolovicaKParnej", Velicina::Kep,   1235.5,     "1235,5",   "1236"}
+), [](const ::testing::TestParamInfo<PripadVeliciny>& riadok) { return std::string(riadok.param.nazov); });
+// clang-format on
+
+TEST(FormatVeliciny, BodkaAkoOddelovac)
+{
+    EXPECT_EQ(FormatVeliciny(Velicina::SV, 12.5, Vystup::Protokol, "."), "12.50");
+}
+
 TEST(FormatCele, PolovicaKParnej)
 {
     EXPECT_EQ(FormatCele(1234.5), "1234");

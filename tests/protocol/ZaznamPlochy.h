@@ -10,7 +10,7 @@
 #include <vector>
 
 struct Zaznam {
-    enum class Druh { Text, Ramcek, Vypln };
+    enum class Druh { Text, Ramcek, Vypln, TextVPoli, Obrys };
     Druh druh;
     int x1, y1, x2, y2; // a text has only (x1, y1)
     std::string text;
@@ -18,6 +18,9 @@ struct Zaznam {
     double velkost;
     bool tucne;
     int pero;
+    // A text in a box or an outline on a page laid out in points.
+    double vlavo = 0, hore = 0, sirka = 0, vyska = 0;
+    bool naStred = false;
 };
 
 class ZaznamPlochy : public Plocha {
@@ -51,6 +54,29 @@ public:
         zaznamy.push_back({Zaznam::Druh::Vypln, x1, y1, x2, y2, {}, pismo_, velkost_, tucne_,
                            pero_});
         volania.push_back("vypln");
+    }
+
+    void TextVPoli(double vlavo, double hore, double sirka, bool naStred,
+                   std::string_view text) override
+    {
+        Zaznam z{Zaznam::Druh::TextVPoli, 0, 0, 0, 0, std::string(text), pismo_, velkost_,
+                 tucne_, pero_};
+        z.vlavo = vlavo;
+        z.hore = hore;
+        z.sirka = sirka;
+        z.naStred = naStred;
+        zaznamy.push_back(z);
+        volania.push_back("text v poli");
+    }
+    void Obrys(double vlavo, double hore, double sirka, double vyska) override
+    {
+        Zaznam z{Zaznam::Druh::Obrys, 0, 0, 0, 0, {}, pismo_, velkost_, tucne_, pero_};
+        z.vlavo = vlavo;
+        z.hore = hore;
+        z.sirka = sirka;
+        z.vyska = vyska;
+        zaznamy.push_back(z);
+        volania.push_back("obrys");
     }
 
     double SirkaTextu(std::string_view text) override { return Sirka(text, velkost_, dpi); }

@@ -61,36 +61,6 @@ class TestMierka : public QObject {
     Q_OBJECT
 
 private slots:
-    void mierka_data()
-    {
-        QTest::addColumn<int>("sirka");
-        QTest::addColumn<int>("vyska");
-        QTest::addColumn<int>("sx");
-        QTest::addColumn<int>("sy");
-        QTest::newRow("600 dpi na vysku") << 4760 << 6814 << 6 << 6;
-        QTest::newRow("300 dpi na vysku") << 2380 << 3407 << 3 << 3;
-        QTest::newRow("600 dpi na sirku") << 6814 << 4760 << 9 << 5;
-        QTest::newRow("polovica k parnej 2") << 1875 << 2625 << 2 << 2;
-        QTest::newRow("polovica k parnej 4") << 2625 << 3675 << 4 << 4;
-        QTest::newRow("jeden a pol") << 1125 << 1575 << 2 << 2;
-        QTest::newRow("tesne pod polovicou") << 1124 << 1574 << 1 << 1;
-        QTest::newRow("tesne nad polovicou") << 1876 << 2626 << 3 << 3;
-        QTest::newRow("mala strana") << 374 << 524 << 0 << 0;
-        QTest::newRow("presne pol") << 375 << 525 << 0 << 0;
-        QTest::newRow("nad pol") << 376 << 526 << 1 << 1;
-        QTest::newRow("nulova") << 0 << 0 << 0 << 0;
-    }
-
-    void mierka()
-    {
-        QFETCH(int, sirka);
-        QFETCH(int, vyska);
-        QFETCH(int, sx);
-        QFETCH(int, sy);
-        QCOMPARE(ZakladnaMierka(sirka, vyska),
-                 (MierkaStrany{static_cast<double>(sx), static_cast<double>(sy), 1}));
-    }
-
     // Printable areas in dots at a resolution. A4 upright keeps the layout's own
     // factors; every other page gets one factor for both directions (0 in the
     // table: whatever it computes), and the drawing always lies inside the area,

@@ -3,9 +3,11 @@
 #include "ExportujPdf.h"
 #include "KresliProtokol.h"
 #include "NastrojePoppler.h"
+#include "PlochaQPainter.h"
 #include "Priklady.h"
 #include "RozlozeniePdf.h"
 #include "ZaznamPlochy.h"
+#include "ZUtf8.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -99,7 +101,7 @@ std::vector<Slovo> SlovaStrany(const QString& pdf)
 // PDF places its glyphs.
 QFontMetricsF Miery(int velkost, bool tucne)
 {
-    QFont f(QString::fromUtf8(kPismoPdf.data(), qsizetype(kPismoPdf.size())));
+    QFont f(DostupnePismo(ZUtf8(kPismoProtokolu)));
     f.setPixelSize(velkost);
     f.setBold(tucne);
     f.setHintingPreference(QFont::PreferNoHinting);

@@ -10,6 +10,7 @@
 #include "TfInfo.h"
 #include "TfManual.h"
 #include "Vyrobca.h"
+#include "ZUtf8.h"
 
 #include <QAbstractButton>
 #include <QCalendarWidget>
@@ -38,11 +39,6 @@ struct Pracovisko {
 QStringList Riadky(const QPlainTextEdit& text)
 {
     return text.toPlainText().split(QLatin1Char('\n'));
-}
-
-QString ZUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString BezAmpersandu(QString text)

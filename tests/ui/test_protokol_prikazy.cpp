@@ -8,6 +8,7 @@
 #include "Spravy.h"
 #include "TfHlavny.h"
 #include "TfProtokol.h"
+#include "ZUtf8.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,11 +29,6 @@ struct PracoviskoSProtokolom : Pracovisko {
         okno.ZobrazZadanie(z, Vysledky{});
     }
 };
-
-QString Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 
@@ -56,7 +52,7 @@ private slots:
         PracoviskoSProtokolom p;
         p.okno.NoveZadanie();
         p.okno.mnProtokolClick();
-        QCOMPARE(p.dialogy.Texty(), QStringList{Text(kSpravaChybaMo)});
+        QCOMPARE(p.dialogy.Texty(), QStringList{ZUtf8(kSpravaChybaMo)});
         QVERIFY(p.protokol.isVisible());
     }
 

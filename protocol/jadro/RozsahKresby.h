@@ -18,6 +18,9 @@ public:
     void VyplnBielou(int, int, int, int) override {}
     double SirkaTextu(std::string_view text) override { return meradlo_.SirkaTextu(text); }
     double VyskaRiadku() override { return meradlo_.VyskaRiadku(); }
+    void TextVPoli(double vlavo, double hore, double sirka, bool naStred,
+                   std::string_view text) override;
+    void Obrys(double vlavo, double hore, double sirka, double vyska) override;
 
     // The first device unit right of and below everything drawn.
     double Vpravo() const { return vpravo_; }

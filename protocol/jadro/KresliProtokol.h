@@ -2,15 +2,23 @@
 // preview image (one unit a pixel) or as a printer page (units scaled by sx, sy).
 #pragma once
 
+#include "FormatCisel.h"
 #include "Plocha.h"
 #include "Zadanie.h"
 
+#include <string>
 #include <string_view>
 
 enum class Variant { Obrazovka, Strana };
 
 // The face every item of the protocol asks for.
 inline constexpr std::string_view kPismoProtokolu = "Times New Roman";
+
+// A value as the protocol shows it; a whole number needs no separator.
+inline std::string TextVeliciny(Velicina velicina, double hodnota, std::string_view oddelovac = {})
+{
+    return FormatVeliciny(velicina, hodnota, Vystup::Protokol, oddelovac);
+}
 
 // A three-lane entry shows no pedestrian reduction: k_zk and K_e,p give way
 // to a dash on the preview, the printed page and the PDF alike.

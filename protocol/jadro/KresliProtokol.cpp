@@ -171,23 +171,23 @@ void VstupneUdaje(Kreslic& k, const Zadanie& z, std::string_view oddelovac)
         const int y = vozidla[i].y;
         k.Text(xPopis, y, vozidla[i].popis);
         k.Text(xJednotka, y, "[voz/h]");
-        k.Hodnota(xOkruh, y, 10, false, FormatCele(z.VozidlaMo[i]), vnutri);
-        k.Hodnota(xVyjazd, y, 10, false, FormatCele(z.VozidlaMa[i]), vnutri);
-        k.Hodnota(xVjazd, y, 10, false, FormatCele(z.VozidlaMe[i]), vnutri);
+        k.Hodnota(xOkruh, y, 10, false, TextVeliciny(Velicina::Vozidla, z.VozidlaMo[i]), vnutri);
+        k.Hodnota(xVyjazd, y, 10, false, TextVeliciny(Velicina::Vozidla, z.VozidlaMa[i]), vnutri);
+        k.Hodnota(xVjazd, y, 10, false, TextVeliciny(Velicina::Vozidla, z.VozidlaMe[i]), vnutri);
     }
     k.Pismo(10, true);
     k.Text(xPopis, 355, "Intenzita dopravy");
     k.Text(xJednotka, 355, "[j.v./h]");
-    k.Hodnota(xOkruh, 355, 10, true, FormatPevne(z.Mo, 1, oddelovac), vonku);
-    k.Hodnota(xVyjazd, 355, 10, true, FormatPevne(z.Ma, 1, oddelovac), vonku);
-    k.Hodnota(xVjazd, 355, 10, true, FormatPevne(z.Me, 1, oddelovac), vonku);
+    k.Hodnota(xOkruh, 355, 10, true, TextVeliciny(Velicina::Intenzita, z.Mo, oddelovac), vonku);
+    k.Hodnota(xVyjazd, 355, 10, true, TextVeliciny(Velicina::Intenzita, z.Ma, oddelovac), vonku);
+    k.Hodnota(xVjazd, 355, 10, true, TextVeliciny(Velicina::Intenzita, z.Me, oddelovac), vonku);
 
     const std::string geometria[][2] = {
         {"Vzdialenosť medzi kolíznymi bodmi vjazdu a výjazdu \"b\" [m]",
-         FormatPevne(z.B, 2, oddelovac)},
-        {"Počet jazdných pruhov na okruhu križovatky", FormatCele(std::int32_t{z.PruhyOkruhu})},
-        {"Počet jazdných pruhov na posudzovanom vjazde", FormatCele(std::int32_t{z.PruhyVjazdu})},
-        {"Intenzita chodcov na prechode za hodinu", FormatCele(z.Peso)},
+         TextVeliciny(Velicina::B, z.B, oddelovac)},
+        {"Počet jazdných pruhov na okruhu križovatky", TextVeliciny(Velicina::Pruhy, z.PruhyOkruhu)},
+        {"Počet jazdných pruhov na posudzovanom vjazde", TextVeliciny(Velicina::Pruhy, z.PruhyVjazdu)},
+        {"Intenzita chodcov na prechode za hodinu", TextVeliciny(Velicina::Chodci, z.Peso)},
     };
     const int velkost = k.Podla(11, 10);
     int y = 380;
@@ -213,15 +213,15 @@ void Koeficienty(Kreslic& k, const Zadanie& z, const Vysledky& v, std::string_vi
         std::string hodnota;
     } riadky[] = {
         {520, "Koeficient vplyvu vzájomnej vzdialenosti kolíznych bodov", "alfa",
-         FormatPevne(v.Alfa, 3, oddelovac)},
+         TextVeliciny(Velicina::Alfa, v.Alfa, oddelovac)},
         {540,
          k.Strana() ? "Koeficient vplyvu intenzity dopravy na okruhu beta"
                     : "Koeficient vplyvu intenzity dopravy na okruhu",
-         "beta", FormatPevne(z.Beta, 3, oddelovac)},
+         "beta", TextVeliciny(Velicina::Beta, z.Beta, oddelovac)},
         {560, "Koeficient vplyvu intenzity dopravy na uvažovaných pruhoch", "gama",
-         FormatPevne(z.Gama, 3, oddelovac)},
+         TextVeliciny(Velicina::Gama, z.Gama, oddelovac)},
         {580, "Koeficient zníženia kapacity vjazdu vplyvom chodcov", "k",
-         TriPruhyVjazdu(z) ? std::string(kBezHodnoty) : FormatPevne(v.Kzk, 3, oddelovac)},
+         TriPruhyVjazdu(z) ? std::string(kBezHodnoty) : TextVeliciny(Velicina::Kzk, v.Kzk, oddelovac)},
     };
     for (const auto& r : riadky) {
         k.Text(xPopis, r.y, velkost, false, r.popis);
@@ -249,16 +249,16 @@ void KapacitneCharakteristiky(Kreslic& k, const Zadanie& z, const Vysledky& v,
     };
     const bool triPruhy = TriPruhyVjazdu(z);
     const Riadok riadky[] = {
-        {"Maximálna kapacita vjazdu", "K", "max,e", 12, 6, FormatCele(v.Kmax), "j.v./h"},
-        {"Stupeň vyťaženia vjazdu", "SV", "", 0, 0, FormatPevne(v.SV, 2, oddelovac), "%"},
-        {"Stupeň vyťaženia kolízneho bodu", "SV", "k", 24, 6, FormatPevne(v.SVk, 2, oddelovac),
+        {"Maximálna kapacita vjazdu", "K", "max,e", 12, 6, TextVeliciny(Velicina::Kmax, v.Kmax), "j.v./h"},
+        {"Stupeň vyťaženia vjazdu", "SV", "", 0, 0, TextVeliciny(Velicina::SV, v.SV, oddelovac), "%"},
+        {"Stupeň vyťaženia kolízneho bodu", "SV", "k", 24, 6, TextVeliciny(Velicina::SVk, v.SVk, oddelovac),
          "%"},
-        {"Rezerva kapacity vjazdu", "RK", "", 0, 0, FormatCele(v.RK), "j.v./h"},
-        {"Dĺžka radu čakajúcich vozidiel", "L", "", 0, 0, FormatPevne(v.L, 2, oddelovac), "m"},
-        {"Čas čakania", "t", "c", 9, 6, FormatCele(v.Tc), "s"},
+        {"Rezerva kapacity vjazdu", "RK", "", 0, 0, TextVeliciny(Velicina::RK, v.RK), "j.v./h"},
+        {"Dĺžka radu čakajúcich vozidiel", "L", "", 0, 0, TextVeliciny(Velicina::L, v.L, oddelovac), "m"},
+        {"Čas čakania", "t", "c", 9, 6, TextVeliciny(Velicina::Tc, v.Tc), "s"},
         {"Stupeň kvality dopravného prúdu", "", "", 0, 0, v.Kvalita, ""},
         {"Kapacita vjazdu znížená vplyvom chodcov", "K", "e,p", 12, 6,
-         triPruhy ? std::string(kBezHodnoty) : FormatCele(v.Kep), "j.v./h"},
+         triPruhy ? std::string(kBezHodnoty) : TextVeliciny(Velicina::Kep, v.Kep), "j.v./h"},
     };
     const int xPopis = k.Podla(60, 80);
     const int xSymbol = k.Podla(440, 420);

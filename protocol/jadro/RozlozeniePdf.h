@@ -10,7 +10,6 @@
 
 inline constexpr int kSirkaStranyPdf = 590; // points
 inline constexpr int kVyskaStranyPdf = 825;
-inline constexpr std::string_view kPismoPdf = "Liberation Serif";
 
 // What a value label shows of the assessment; the separator is the user's.
 using HodnotaPdf = std::string (*)(const Zadanie&, const Vysledky&, std::string_view oddelovac);
