@@ -1,7 +1,9 @@
 // The program run from the command line as a user runs it: its protocols
 // against the window's PDF command, its summary table against the window's
 // fields and grid, its exit status and messages on bad input, and no display.
+#include "CisloPole.h"
 #include "FalosneDialogy.h"
+#include "HodnotyPoli.h"
 #include "NastrojePoppler.h"
 #include "Program.h"
 #include "SpravySuboru.h"
@@ -312,6 +314,42 @@ private slots:
         QCOMPARE(beh.kod, 2);
         QVERIFY2(beh.chyby.startsWith(QStringLiteral("chyba: ") + druhy + QStringLiteral(": Protokol ")),
                  qPrintable(beh.chyby));
+    }
+
+    // The command line limits a file's values as the window's fields do; the
+    // fields' ranges are drawn in the form, so they are checked against it.
+    void rozsahyPoliAkoVOkne_data()
+    {
+        QTest::addColumn<QString>("pole");
+        QTest::addColumn<double>("najmensia");
+        QTest::addColumn<double>("najvacsia");
+        QTest::addColumn<int>("desatinne");
+        const auto riadok = [](const char* pole, const RozsahPola& r) {
+            QTest::newRow(pole) << QString::fromLatin1(pole) << r.Min << r.Max << r.Desatinne;
+        };
+        for (const char* pole : {"edMo", "edMa", "edMe"})
+            riadok(pole, kRozsahIntenzity);
+        riadok("edB", kRozsahB);
+        riadok("edBeta", kRozsahKoeficientu);
+        riadok("edGama", kRozsahKoeficientu);
+        riadok("edPeso", kRozsahChodcov);
+        for (const char* pole : {"edMoto", "edOsob", "edNaklad", "edKlbak"})
+            riadok(pole, kRozsahPoctuVozidiel);
+    }
+
+    void rozsahyPoliAkoVOkne()
+    {
+        QFETCH(QString, pole);
+        QFETCH(double, najmensia);
+        QFETCH(double, najvacsia);
+        QFETCH(int, desatinne);
+        FalosneDialogy dialogy;
+        Program program(*qApp, &dialogy);
+        const auto* p = program.Hlavne().findChild<CisloPole*>(pole);
+        QVERIFY(p);
+        QCOMPARE(p->minimum(), najmensia);
+        QCOMPARE(p->maximum(), najvacsia);
+        QCOMPARE(p->decimals(), desatinne);
     }
 
     void verziaAPomoc()
