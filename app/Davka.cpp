@@ -44,12 +44,9 @@ int SpustiDavku(const Prikaz& p)
         return kKodChybaSuboru;
     }
 
-    std::string tabulka;
-    if (p.Suhrn) {
-        if (p.Excel)
-            tabulka += "\xEF\xBB\xBF";
-        tabulka += HlavickaSuhrnu(koniecRiadku);
-    }
+    // Line by line, so that a long run shows how far it got.
+    if (p.Suhrn)
+        Vypis(stdout, (p.Excel ? "\xEF\xBB\xBF" : "") + HlavickaSuhrnu(koniecRiadku));
     std::vector<PosudenieSuboru> posudenia;
     posudenia.reserve(static_cast<std::size_t>(p.Subory.size()));
     // Two files of one name in different folders would overwrite each other's protocol.
@@ -76,11 +73,10 @@ int SpustiDavku(const Prikaz& p)
         for (const std::string& hlasenie : HlaseniaSuboru(posudenie))
             Vypis(stderr, hlasenie + '\n');
         if (p.Suhrn)
-            tabulka += RiadokSuhrnu(posudenie, oddelovac, koniecRiadku);
+            Vypis(stdout, RiadokSuhrnu(posudenie, oddelovac, koniecRiadku));
         posudenia.push_back(std::move(posudenie));
     }
-    Vypis(stdout, tabulka);
-    if (std::fflush(stdout) != 0) {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         Vypis(stderr, "chyba: tabuľka sa nedá vypísať\n");
         return kKodChybaSuboru;
     }
