@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks what it holds: the program, the menu
-# entry, the icons, the ".kr1" file type and the AppStream description, which
+# Builds the Debian package and checks what it holds: the program, its manual
+# page, the menu entry, the icons, the ".kr1" file type and the AppStream description, which
 # must pass their validators, and the run-time dependencies.
 set -euo pipefail
 build="$1"
@@ -17,6 +17,7 @@ dpkg-deb -x "$deb" "$prac/strom"
 koren="$prac/strom/usr"
 for f in \
   bin/talvenix \
+  share/man/man1/talvenix.1 \
   share/applications/sk.talvenix.Talvenix.desktop \
   share/metainfo/sk.talvenix.Talvenix.metainfo.xml \
   share/mime/packages/sk.talvenix.Talvenix.xml \
@@ -32,6 +33,8 @@ for s in 16 22 24 32 48 64 128 256; do
   done
 done
 [ -x "$koren/bin/talvenix" ] || chyba "program nie je spustiteľný"
+man --warnings -l "$koren/share/man/man1/talvenix.1" 2>&1 >/dev/null | grep . && chyba "manuálová stránka má chyby"
+man -l "$koren/share/man/man1/talvenix.1" 2>/dev/null | grep -- '--pdf-priecinok PRIEČINOK' >/dev/null || chyba "manuálová stránka bez volieb"
 
 desktop="$koren/share/applications/sk.talvenix.Talvenix.desktop"
 desktop-file-validate "$desktop" || chyba "desktop-file-validate"

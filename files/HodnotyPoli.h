@@ -1,0 +1,27 @@
+// What the main window's number fields make of an opened file's values: each
+// kept within its field's range and decimals. Whatever computes a file without
+// the window starts from these, so that it gets the window's results.
+#pragma once
+
+#include "Zadanie.h"
+
+// The range and decimals of one number field of the main window.
+struct RozsahPola {
+    double Min;
+    double Max;
+    int Desatinne;
+};
+
+inline constexpr RozsahPola kRozsahIntenzity{0, 100000, 1}; // Mo, Ma, Me
+inline constexpr RozsahPola kRozsahB{0, 1000, 2};
+inline constexpr RozsahPola kRozsahKoeficientu{0, 1, 2}; // Beta, Gama
+inline constexpr RozsahPola kRozsahChodcov{0, 400, 0};
+inline constexpr RozsahPola kRozsahPoctuVozidiel{0, 100000, 0};
+
+// The value a field holds after the program wrote `hodnota` into it: a value
+// outside the range is its nearest end, one with more decimals than the field
+// shows is rounded to them and kept as the field's float.
+double HodnotaPola(double hodnota, const RozsahPola& rozsah);
+
+// The assessment as the window holds it once the file is open.
+Zadanie ZadanieAkoVOkne(Zadanie zadanie);

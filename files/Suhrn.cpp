@@ -1,0 +1,153 @@
+#include "Suhrn.h"
+
+#include "ChybaSuboru.h"
+#include "FormatCisel.h"
+#include "HodnotyPoli.h"
+#include "Subor.h"
+
+#include <algorithm>
+#include <variant>
+
+namespace {
+
+constexpr std::string_view kOddelovacPoli = ";";
+
+// The lane list shows no item for a count it does not hold.
+std::string TextPruhov(int pruhy)
+{
+    return pruhy >= 1 && pruhy <= 3 ? std::to_string(pruhy) : std::string();
+}
+
+std::string Hlasenie(std::string_view druh, std::string_view nazov, std::string_view text)
+{
+    std::string out(druh);
+    out += ": ";
+    out += nazov;
+    out += ": ";
+    out += text;
+    return out;
+}
+
+} // namespace
+
+PosudenieSuboru PosudSubor(const std::filesystem::path& cesta, std::string_view nazov,
+                           std::string_view oddelovac)
+{
+    PosudenieSuboru out;
+    out.Nazov = nazov;
+    VysledokNacitania nacitanie;
+    try {
+        nacitanie = NacitajSubor(cesta, 1, 1);
+    } catch (const ChybaSuboru& chyba) {
+        out.Chyba = chyba.what();
+        return out;
+    }
+    if (const auto* odmietnutie = std::get_if<Sprava>(&nacitanie)) {
+        out.Chyba = odmietnutie->Text;
+        return out;
+    }
+    const Posudenie& posudenie = std::get<Posudenie>(nacitanie);
+    out.zadanie = ZadanieAkoVOkne(posudenie.zadanie);
+    out.vysledky = posudenie.vysledky;
+    out.vypocet = Vypocitaj(out.zadanie, out.vysledky, oddelovac);
+    out.Mriezka = out.vypocet.Vykonany ? out.vypocet.Riadky
+                                       : RiadkyZVysledkov(out.vysledky, oddelovac);
+    return out;
+}
+
+std::string PoleCsv(std::string_view text)
+{
+    if (text.find_first_of(";\"\r\n") == std::string_view::npos)
+        return std::string(text);
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+std::string HlavickaSuhrnu(std::string_view koniecRiadku)
+{
+    static constexpr std::string_view kStlpce[] = {
+        "Súbor",          "Stavba",        "Vjazd",          "Mo [j.v./h]",
+        "Ma [j.v./h]",    "Me [j.v./h]",   "b [m]",          "Pruhy okruhu",
+        "Pruhy vjazdu",   "α",             "β",              "γ",
+        "K_max [j.v./h]", "SV [%]",        "SV_k [%]",       "RK [j.v./h]",
+        "L [m]",          "t_c [s]",       "Stupeň kvality", "k_zk",
+        "K_e,p [j.v./h]", "Správy",
+    };
+    std::string out;
+    for (std::string_view stlpec : kStlpce) {
+        if (!out.empty())
+            out += kOddelovacPoli;
+        out += PoleCsv(stlpec);
+    }
+    out += koniecRiadku;
+    return out;
+}
+
+std::string RiadokSuhrnu(const PosudenieSuboru& p, std::string_view oddelovac,
+                         std::string_view koniecRiadku)
+{
+    std::vector<std::string> polia{p.Nazov};
+    if (p.Chyba.empty()) {
+        const Zadanie& z = p.zadanie;
+        const RiadkyVysledkov& g = p.Mriezka;
+        const auto cislo = [&](double hodnota, const RozsahPola& rozsah) {
+            return FormatPevne(hodnota, rozsah.Desatinne, oddelovac);
+        };
+        std::string spravy;
+        for (const Sprava& sprava : p.vypocet.Spravy) {
+            if (!spravy.empty())
+                spravy += ' ';
+            spravy += sprava.Text;
+        }
+        polia.insert(polia.end(), {
+            z.Stavba, z.Vjazd,
+            cislo(z.Mo, kRozsahIntenzity), cislo(z.Ma, kRozsahIntenzity),
+            cislo(z.Me, kRozsahIntenzity), cislo(z.B, kRozsahB),
+            TextPruhov(z.PruhyOkruhu), TextPruhov(z.PruhyVjazdu),
+            g[0], cislo(z.Beta, kRozsahKoeficientu), cislo(z.Gama, kRozsahKoeficientu),
+            g[1], g[2], g[3], g[4], g[5], g[6], g[7], g[8], g[9],
+            spravy,
+        });
+    } else {
+        // A file that could not be read keeps its line, with the reason only.
+        polia.resize(21);
+        polia.push_back(p.Chyba);
+    }
+    std::string out;
+    for (const std::string& pole : polia) {
+        if (&pole != &polia.front())
+            out += kOddelovacPoli;
+        out += PoleCsv(pole);
+    }
+    out += koniecRiadku;
+    return out;
+}
+
+std::vector<std::string> HlaseniaSuboru(const PosudenieSuboru& p)
+{
+    if (!p.Chyba.empty())
+        return {Hlasenie("chyba", p.Nazov, p.Chyba)};
+    std::vector<std::string> out;
+    for (const Sprava& sprava : p.vypocet.Spravy)
+        out.push_back(Hlasenie(sprava.Druh == DruhSpravy::Varovanie ? "varovanie" : "informácia",
+                               p.Nazov, sprava.Text));
+    return out;
+}
+
+int KodUkoncenia(std::span<const PosudenieSuboru> posudenia)
+{
+    int kod = kKodUspech;
+    for (const PosudenieSuboru& p : posudenia) {
+        if (!p.Chyba.empty())
+            return kKodChybaSuboru;
+        if (!p.vypocet.Vykonany)
+            kod = kKodOdmietnutyVypocet;
+    }
+    return kod;
+}

@@ -1,0 +1,53 @@
+// Assessments computed from their files without the window: each file read and
+// computed as the window's compute command does, its line of the summary table
+// (CSV for a spreadsheet), its messages and the exit status of the whole run.
+#pragma once
+
+#include "Vypocet.h"
+#include "Zadanie.h"
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Exit statuses of a run over files.
+inline constexpr int kKodUspech = 0;
+inline constexpr int kKodOdmietnutyVypocet = 1; // a missing input refused a computation
+inline constexpr int kKodChybaSuboru = 2;       // a file not read or an output not written
+inline constexpr int kKodChybnyPrikaz = 64;     // the command line itself is wrong
+
+// One file as the window would show it after opening it and computing.
+struct PosudenieSuboru {
+    std::string Nazov; // as the user named it
+    // Why the file could not be read or its output not written; empty when all went well.
+    std::string Chyba;
+    Zadanie zadanie;   // the inputs as the fields show them after the computation
+    Vysledky vysledky;
+    VypocetVysledok vypocet;
+    // The results grid: after a refused computation, the file's stored results.
+    RiadkyVysledkov Mriezka;
+};
+
+// Reads and computes one file; nothing is ever written to it. A lane index
+// outside the lists keeps one lane, as in a freshly started window.
+PosudenieSuboru PosudSubor(const std::filesystem::path& cesta, std::string_view nazov,
+                           std::string_view oddelovac);
+
+// The table's first line and the line of one file, each ending in `koniecRiadku`.
+// Fields are separated by semicolons, numbers written as the grid writes them.
+std::string HlavickaSuhrnu(std::string_view koniecRiadku);
+std::string RiadokSuhrnu(const PosudenieSuboru& posudenie, std::string_view oddelovac,
+                         std::string_view koniecRiadku);
+
+// One field of the table: quoted, with doubled quotes, when it holds a
+// semicolon, a quote or a line break.
+std::string PoleCsv(std::string_view text);
+
+// The lines for standard error: the file's failure or its computation's
+// messages, each naming the file and saying what kind of message it is.
+std::vector<std::string> HlaseniaSuboru(const PosudenieSuboru& posudenie);
+
+// The worst of the files: a failed file over a refused computation over success.
+int KodUkoncenia(std::span<const PosudenieSuboru> posudenia);
