@@ -42,37 +42,11 @@ VypocetVysledok Vypocitaj(Zadanie& z, Vysledky& v, std::string_view oddelovac)
     z.Ma = Zaokruhli(z.Ma, -1);
     z.Me = Zaokruhli(z.Me, -1);
     z.B = Zaokruhli(z.B, -2);
-
-    Vysledky r;
-    r.Alfa = AlfaPreVzdialenost(z.B);
     z.Beta = z.Beta == 0 ? PredvolenaBeta(z.PruhyOkruhu) : Zaokruhli(z.Beta, -2);
     z.Gama = z.Gama == 0 ? PredvolenaGama(z.PruhyVjazdu) : Zaokruhli(z.Gama, -2);
 
-    r.Kmax = kZakladnaKapacita - KonfliktneToky(z, r.Alfa);
-    r.RK = r.Kmax - z.Me;
-
-    const VplyvChodcovVysledok chodci = VplyvChodcov(z.Peso, z.PruhyVjazdu, z.Me);
-    if (chodci.Sprava)
-        out.Spravy.push_back({DruhSpravy::Informacia, *chodci.Sprava});
-    r.Kzk = chodci.Kzk;
-    r.Kep = r.Kzk * r.Kmax;
-
-    // With no capacity at all the method gives no degree of saturation; the
-    // entry is still overloaded, which the quality level F says.
-    const bool bezKapacity = z.Me > 0 && r.Kmax == 0;
-    if (z.Me > 0) {
-        if (bezKapacity)
-            out.Spravy.push_back({DruhSpravy::Informacia, std::string(kSpravaNulovaKapacita)});
-        else
-            r.SV = z.Gama * 100 * z.Me / r.Kmax;
-        r.SVk = (KonfliktneToky(z, r.Alfa) + z.Me * z.Gama) * 100 / kZakladnaKapacita;
-        r.Tc = CasCakania(r.RK);
-        r.L = r.Tc * z.Me * kDlzkaVozidla / kSekundNaHodinu;
-        r.Kvalita = StupenKvality(z.Me, r.Kmax, r.Tc);
-    } else {
-        r.Kvalita = "A";
-    }
-    v = r;
+    v = VysledkyZaokruhlenych(z, &out.Spravy);
+    const bool bezKapacity = z.Me > 0 && v.Kmax == 0;
 
     RiadkyVysledkov& g = out.Riadky;
     g = RiadkyZVysledkov(v, oddelovac);
@@ -86,6 +60,39 @@ VypocetVysledok Vypocitaj(Zadanie& z, Vysledky& v, std::string_view oddelovac)
             g[i] = kPomlcka;
     }
     return out;
+}
+
+Vysledky VysledkyZaokruhlenych(const Zadanie& z, std::vector<Sprava>* spravy)
+{
+    Vysledky r;
+    r.Alfa = AlfaPreVzdialenost(z.B);
+    r.Kmax = kZakladnaKapacita - KonfliktneToky(z, r.Alfa);
+    r.RK = r.Kmax - z.Me;
+
+    const VplyvChodcovVysledok chodci = VplyvChodcov(z.Peso, z.PruhyVjazdu, z.Me);
+    if (chodci.Sprava && spravy)
+        spravy->push_back({DruhSpravy::Informacia, *chodci.Sprava});
+    r.Kzk = chodci.Kzk;
+    r.Kep = r.Kzk * r.Kmax;
+
+    // With no capacity at all the method gives no degree of saturation; the
+    // entry is still overloaded, which the quality level F says.
+    const bool bezKapacity = z.Me > 0 && r.Kmax == 0;
+    if (z.Me > 0) {
+        if (bezKapacity) {
+            if (spravy)
+                spravy->push_back({DruhSpravy::Informacia, std::string(kSpravaNulovaKapacita)});
+        } else {
+            r.SV = z.Gama * 100 * z.Me / r.Kmax;
+        }
+        r.SVk = (KonfliktneToky(z, r.Alfa) + z.Me * z.Gama) * 100 / kZakladnaKapacita;
+        r.Tc = CasCakania(r.RK);
+        r.L = r.Tc * z.Me * kDlzkaVozidla / kSekundNaHodinu;
+        r.Kvalita = StupenKvality(z.Me, r.Kmax, r.Tc);
+    } else {
+        r.Kvalita = "A";
+    }
+    return r;
 }
 
 RiadkyVysledkov RiadkyZVysledkov(const Vysledky& v, std::string_view oddelovac)

@@ -33,5 +33,10 @@ struct VypocetVysledok {
 // shows Beta and Gama again) and every result into `vysledky`.
 VypocetVysledok Vypocitaj(Zadanie& zadanie, Vysledky& vysledky, std::string_view oddelovac);
 
+// The computation's steps after its checks and roundings, on inputs that are
+// taken as they are (Beta and Gama already the ones used). Its messages go to
+// `spravy` when given.
+Vysledky VysledkyZaokruhlenych(const Zadanie& zadanie, std::vector<Sprava>* spravy = nullptr);
+
 // The grid as a loaded file fills it: every row shows its number, never "-".
 RiadkyVysledkov RiadkyZVysledkov(const Vysledky& vysledky, std::string_view oddelovac);

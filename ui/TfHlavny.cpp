@@ -116,6 +116,7 @@ void TfHlavny::PripojOvladace()
     connect(ui->mnExit, &QAction::triggered, this, prikaz(&TfHlavny::mnExitClick));
     connect(ui->mnProtokol, &QAction::triggered, this, prikaz(&TfHlavny::mnProtokolClick));
     connect(ui->mnTlac, &QAction::triggered, this, prikaz(&TfHlavny::mnTlacClick));
+    connect(ui->mnRezerva, &QAction::triggered, this, prikaz(&TfHlavny::mnRezervaClick));
     connect(ui->mnManual, &QAction::triggered, this, prikaz(&TfHlavny::mnManualClick));
     connect(ui->mnUzivanie, &QAction::triggered, this, prikaz(&TfHlavny::mnUzivanieClick));
 
@@ -367,8 +368,10 @@ void TfHlavny::btVypocetClick()
         else
             dialogy_.Informacia(text);
     }
-    if (vypocet.Vykonany)
+    if (vypocet.Vykonany) {
         ZobrazVysledky(vypocet.Riadky);
+        emit Vypocitane();
+    }
 }
 
 // ---------------------------------------------------------------- unit vehicles

@@ -19,6 +19,7 @@ class TfHlavny;
 class CisloPole;
 class QPrinter;
 class TfProtokol;
+class TfRezerva;
 class Dialogy;
 class ObsluhaChyb;
 
@@ -88,9 +89,14 @@ public slots:
     void mnPDFClick();
     void mnProtokolClick();
     void mnTlacClick();
+    void mnRezervaClick();
     void mnManualClick();
     void mnUzivanieClick();
     void btVypocetClick();
+
+signals:
+    // A computation ran to its end; the reserve window follows it.
+    void Vypocitane();
 
 public:
     // Runs whenever the window closes: the save prompt, then the end of the
@@ -172,6 +178,7 @@ private:
     QString posledneUlozenie_;
     QPointer<QWidget> fManual_;
     QPointer<TfProtokol> fProtokol_;
+    QPointer<TfRezerva> fRezerva_;
     std::unique_ptr<QPrinter> tlaciaren_;
     // The PDF export's save dialog opens with the name chosen last.
     QString poslednyPdf_;

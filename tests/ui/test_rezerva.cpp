@@ -1,0 +1,147 @@
+// The reserve window: it opens after a computation that ran, follows later
+// computations, and its chart and table leave it as PNG and SVG files.
+#include "FalosneDialogy.h"
+#include "Pracovisko.h"
+#include "Priklady.h"
+#include "Spravy.h"
+#include "TfHlavny.h"
+#include "TfRezerva.h"
+
+#include <QFile>
+#include <QImage>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct PracoviskoRezervy : Pracovisko {
+    PracoviskoRezervy(double me = 400, std::string rok = "2024")
+    {
+        Zadanie z = PrikladMetody();
+        z.Me = me;
+        z.Vjazd = "Vjazd od Martina";
+        z.Rok = std::move(rok);
+        okno.ZobrazZadanie(z, Vysledky{});
+    }
+
+    TfRezerva* Rezerva() { return okno.findChild<TfRezerva*>(QStringLiteral("fRezerva")); }
+};
+
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+class TestRezerva : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia)); }
+
+    void tabulkaZnamehoPripadu_data()
+    {
+        QTest::addColumn<QString>("rok");
+        QTest::addColumn<QStringList>("riadokEF");
+        // K_max + Me = 1 000 j.v./h: overloaded and full at +50 %, which 1,5 % a
+        // year reaches in the 28th year.
+        QTest::newRow("s rokom") << "2024"
+                                 << QStringList{"E → F", "+50,0 %", "2052", "600,0"};
+        QTest::newRow("bez roku") << ""
+                                  << QStringList{"E → F", "+50,0 %", "o 28 rokov", "600,0"};
+    }
+
+    void tabulkaZnamehoPripadu()
+    {
+        QFETCH(QString, rok);
+        QFETCH(QStringList, riadokEF);
+        PracoviskoRezervy p(400, rok.toStdString());
+        p.okno.mnRezervaClick();
+        TfRezerva* r = p.Rezerva();
+        QVERIFY(r && r->isVisible());
+        QVERIFY(p.dialogy.Volania.isEmpty());
+        const QList<QStringList> t = r->TextyTabulky();
+        QCOMPARE(t.size(), 6);
+        QCOMPARE(t[4], riadokEF);
+        QCOMPARE(t[5][0], QStringLiteral("SV = 100 %"));
+        QCOMPARE(t[5][1], QStringLiteral("+50,0 %"));
+    }
+
+    void odmietnutyVypocetNeotvoriOkno()
+    {
+        PracoviskoRezervy p;
+        p.okno.NoveZadanie();
+        p.okno.mnRezervaClick();
+        QCOMPARE(p.dialogy.Texty(), QStringList{Text(kSpravaChybaMo)});
+        QVERIFY(!p.Rezerva() || !p.Rezerva()->isVisible());
+    }
+
+    void oknoSledujeVypocet()
+    {
+        PracoviskoRezervy p;
+        p.okno.mnRezervaClick();
+        const QStringList pred = p.Rezerva()->TextyTabulky()[4];
+        Zadanie z = p.okno.AktualneZadanie();
+        z.Me = 550;
+        p.okno.ZobrazZadanie(z, Vysledky{});
+        p.okno.btVypocetClick();
+        const QStringList po = p.Rezerva()->TextyTabulky()[4];
+        QCOMPARE(po[1], QStringLiteral("+30,4 %"));
+        QVERIFY(po != pred);
+    }
+
+    void svgNesiePopisyPrechodov()
+    {
+        QTemporaryDir dir;
+        PracoviskoRezervy p;
+        p.okno.mnRezervaClick();
+        p.dialogy.SuboryUlozit << dir.filePath(QStringLiteral("rezerva"));
+        p.Rezerva()->btSvgClick();
+        QFile f(dir.filePath(QStringLiteral("rezerva.svg")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString svg = QString::fromUtf8(f.readAll());
+        for (const QString& popis : {QStringLiteral("A → B: +"), QStringLiteral("E → F: +50,0 %"),
+                                     QStringLiteral("SV = 100 %: +50,0 %"), QStringLiteral("2052")})
+            QVERIFY2(svg.contains(popis), qPrintable(popis));
+        QVERIFY(p.dialogy.Druhy() == QList{FalosneDialogy::Druh::SuborUlozit});
+    }
+
+    void pngJeObrazokGrafu()
+    {
+        QTemporaryDir dir;
+        PracoviskoRezervy p(550, "2030");
+        p.okno.mnRezervaClick();
+        p.dialogy.SuboryUlozit << dir.filePath(QStringLiteral("rezerva.png"));
+        p.Rezerva()->btPngClick();
+        QImage obrazok(dir.filePath(QStringLiteral("rezerva.png")));
+        QCOMPARE(obrazok.size(), QSize(2000, 1800));
+        // Not all white: the bands, curves and table are on it. Kept in the build
+        // tree to be looked at.
+        QVERIFY(obrazok.pixelColor(400, 400) != QColor(Qt::white));
+        obrazok.save(QStringLiteral("test_ui_rezerva.png"));
+    }
+
+    void nezapisanySuborPovie()
+    {
+        PracoviskoRezervy p;
+        p.okno.mnRezervaClick();
+        const QString cesta = QStringLiteral("/neexistuje/rezerva.svg");
+        p.dialogy.SuboryUlozit << cesta;
+        p.Rezerva()->btSvgClick();
+        QCOMPARE(p.dialogy.Volania.last().druh, FalosneDialogy::Druh::Varovanie);
+        QVERIFY(p.dialogy.Volania.last().text.contains(cesta));
+    }
+
+    void zrusenaTlacNetlaci()
+    {
+        PracoviskoRezervy p;
+        p.okno.mnRezervaClick();
+        p.Rezerva()->btTlacClick();
+        QVERIFY(p.dialogy.Druhy() == QList{FalosneDialogy::Druh::Tlac});
+    }
+};
+
+QTEST_MAIN(TestRezerva)
+#include "test_rezerva.moc"

@@ -1,0 +1,28 @@
+// The reserve of the entry: the window opens after a computation that ran and
+// then follows every later one.
+#include "TfHlavny.h"
+
+#include "CisloPole.h"
+#include "TfRezerva.h"
+
+void TfHlavny::mnRezervaClick()
+{
+    CisloPole::ZobrazHodnotuZameraneho(*this);
+    if (!fRezerva_) {
+        // Lives for the run, so the yearly growth typed in it stays.
+        fRezerva_ = new TfRezerva(dialogy_, this);
+        connect(this, &TfHlavny::Vypocitane, fRezerva_,
+                [this] { fRezerva_->Zobraz(AktualneZadanie()); });
+    }
+    bool vykonany = false;
+    const QMetaObject::Connection spojenie =
+        connect(this, &TfHlavny::Vypocitane, this, [&vykonany] { vykonany = true; });
+    btVypocetClick();
+    disconnect(spojenie);
+    // A refused computation has said why in its message; nothing more to show.
+    if (!vykonany)
+        return;
+    fRezerva_->show();
+    fRezerva_->raise();
+    fRezerva_->activateWindow();
+}
