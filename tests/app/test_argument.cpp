@@ -81,6 +81,7 @@ private slots:
     void chybajuciSuborIdeDoObsluhyChyb()
     {
         FalosneDialogy dialogy;
+        dialogy.Chyby = {true};
         Program program(*qApp, &dialogy);
         program.OtvorArgument({QStringLiteral("talvenix"), QStringLiteral("/neexistuje/x.kr1")});
         QCOMPARE(dialogy.Druhy(), QList{FalosneDialogy::Druh::Chyba});

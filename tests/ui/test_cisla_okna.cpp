@@ -166,23 +166,39 @@ private slots:
     void prikazZobraziHodnotu_data()
     {
         QTest::addColumn<Prikaz>("prikaz");
-        const auto akcia = [](const char* meno) {
-            return Prikaz([meno](Okno& o) { o.Spusti(meno); });
+        // Each command's dialog answers "cancel", scripted before it runs.
+        using Zrus = std::function<void(FalosneDialogy&)>;
+        const Zrus nic = [](FalosneDialogy&) {};
+        const Zrus otazka = [](FalosneDialogy& d) { d.OdpovedeUlozit = {Dialogy::Odpoved::Zrusit}; };
+        const Zrus potvrdenie = [](FalosneDialogy& d) { d.Potvrdenia = {false}; };
+        const Zrus ulozenie = [](FalosneDialogy& d) { d.SuboryUlozit = {QString()}; };
+        const Zrus tlac = [](FalosneDialogy& d) { d.Tlace = {false}; };
+        const auto akcia = [](const char* meno, Zrus zrus) {
+            return Prikaz([meno, zrus](Okno& o) {
+                zrus(o.dialogy);
+                o.Spusti(meno);
+            });
         };
-        const auto tlacidlo = [](const char* meno) {
-            return Prikaz([meno](Okno& o) { Ovladac<QToolButton>(o.okno, meno).click(); });
+        const auto tlacidlo = [](const char* meno, Zrus zrus) {
+            return Prikaz([meno, zrus](Okno& o) {
+                zrus(o.dialogy);
+                Ovladac<QToolButton>(o.okno, meno).click();
+            });
         };
-        QTest::newRow("computation") << tlacidlo("btVypocet");
-        QTest::newRow("unit-vehicle conversion") << tlacidlo("btPocetJV");
-        QTest::newRow("New") << akcia("mnNovy");
-        QTest::newRow("Open") << akcia("mnOtvor");
-        QTest::newRow("Save") << akcia("mnUloz");
-        QTest::newRow("Save As") << akcia("mnUlozAko");
-        QTest::newRow("preview") << akcia("mnProtokol");
-        QTest::newRow("print") << akcia("mnTlac");
-        QTest::newRow("PDF") << akcia("mnPdf");
-        QTest::newRow("EXIT") << akcia("mnExit");
-        QTest::newRow("close box") << Prikaz([](Okno& o) { o.okno.close(); });
+        QTest::newRow("computation") << tlacidlo("btVypocet", nic);
+        QTest::newRow("unit-vehicle conversion") << tlacidlo("btPocetJV", potvrdenie);
+        QTest::newRow("New") << akcia("mnNovy", otazka);
+        QTest::newRow("Open") << akcia("mnOtvor", otazka);
+        QTest::newRow("Save") << akcia("mnUloz", ulozenie);
+        QTest::newRow("Save As") << akcia("mnUlozAko", ulozenie);
+        QTest::newRow("preview") << akcia("mnProtokol", nic);
+        QTest::newRow("print") << akcia("mnTlac", tlac);
+        QTest::newRow("PDF") << akcia("mnPdf", ulozenie);
+        QTest::newRow("EXIT") << akcia("mnExit", potvrdenie);
+        QTest::newRow("close box") << Prikaz([otazka](Okno& o) {
+            otazka(o.dialogy);
+            o.okno.close();
+        });
     }
     void prikazZobraziHodnotu()
     {

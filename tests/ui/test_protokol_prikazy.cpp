@@ -105,6 +105,7 @@ private slots:
     {
         PracoviskoSProtokolom p;
         QTemporaryDir priecinok;
+        p.dialogy.SuboryUlozit = {QString()}; // the save dialog cancelled
         p.okno.mnPDFClick();
         QCOMPARE(QDir(priecinok.path()).entryList(QDir::Files).size(), 0);
         QCOMPARE(p.dialogy.Druhy(), QList{FalosneDialogy::Druh::SuborUlozit});
@@ -116,6 +117,7 @@ private slots:
         QTemporaryDir priecinok;
         const QString cesta = priecinok.filePath(QStringLiteral("chyba/protokol.pdf"));
         p.dialogy.SuboryUlozit = {cesta};
+        p.dialogy.Chyby = {true}; // OK: go on
         QVERIFY(!p.okno.SpustiPrikaz([&] { p.okno.mnPDFClick(); }));
         QCOMPARE(p.dialogy.Druhy().last(), FalosneDialogy::Druh::Chyba);
         QVERIFY(p.dialogy.Volania.last().text.contains(cesta));

@@ -138,6 +138,7 @@ private slots:
     {
         PracoviskoRezervy p;
         p.okno.mnRezervaClick();
+        p.dialogy.Tlace = {false};
         p.Rezerva()->btTlacClick();
         QVERIFY(p.dialogy.Druhy() == QList{FalosneDialogy::Druh::Tlac});
     }
