@@ -28,9 +28,18 @@ Program::Program(QApplication& aplikacia, Dialogy* dialogy)
     , fHlavny(dialogy_, obsluhaChyb_)
 {
     qtDialogy_.NastavRodica(&fHlavny);
-    fProtokol.setObjectName(QStringLiteral("fProtokol"));
-    fHlavny.PripojProtokol(&fProtokol);
-    fHlavny.PripojManual(&fManual);
+    fHlavny.PripojProtokol([this] {
+        if (!fProtokol) {
+            fProtokol = std::make_unique<TfProtokol>();
+            fProtokol->setObjectName(QStringLiteral("fProtokol"));
+        }
+        return fProtokol.get();
+    });
+    fHlavny.PripojManual([this] {
+        if (!fManual)
+            fManual = std::make_unique<TfManual>();
+        return fManual.get();
+    });
 }
 
 void Program::Zobraz()

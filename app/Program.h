@@ -1,6 +1,8 @@
 // Everything that lives for the whole run of the program: the application's
-// settings, the dialogs, the general error handler and the three windows
-// created at start-up.
+// settings, the dialogs, the general error handler, the main window, and the
+// preview and the manual once they are first asked for. Those two are made
+// then rather than at start-up, which they would only slow down; they open
+// just as they would have.
 #pragma once
 
 #include "ObsluhaChyb.h"
@@ -12,14 +14,15 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
 class QApplication;
 
 
 class Program {
 public:
-    // Prepares the application and creates the main window, the hidden
-    // protocol preview and the hidden manual. The dialogs are Qt's unless a
-    // stand-in is given (the tests script theirs).
+    // Prepares the application and creates the main window. The dialogs are
+    // Qt's unless a stand-in is given (the tests script theirs).
     explicit Program(QApplication& aplikacia, Dialogy* dialogy = nullptr);
 
     // Shows the main window centred on the screen.
@@ -40,6 +43,6 @@ private:
     Dialogy& dialogy_;
     ObsluhaChyb obsluhaChyb_;
     TfHlavny fHlavny;
-    TfProtokol fProtokol;
-    TfManual fManual;
+    std::unique_ptr<TfProtokol> fProtokol;
+    std::unique_ptr<TfManual> fManual;
 };

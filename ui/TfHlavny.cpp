@@ -197,9 +197,9 @@ bool TfHlavny::SpustiPrikaz(const std::function<void()>& prikaz)
     return obsluhaChyb_.Spusti(prikaz);
 }
 
-void TfHlavny::PripojManual(QWidget* manual)
+void TfHlavny::PripojManual(std::function<QWidget*()> okno)
 {
-    fManual_ = manual;
+    fManual_ = std::move(okno);
 }
 
 void TfHlavny::FormCreate()
@@ -534,11 +534,12 @@ bool TfHlavny::eventFilter(QObject* objekt, QEvent* udalost)
 
 void TfHlavny::mnManualClick()
 {
-    if (!fManual_)
+    QWidget* manual = fManual_ ? fManual_() : nullptr;
+    if (!manual)
         return;
-    fManual_->show();
-    fManual_->raise();
-    fManual_->activateWindow();
+    manual->show();
+    manual->raise();
+    manual->activateWindow();
 }
 
 void TfHlavny::mnUzivanieClick()

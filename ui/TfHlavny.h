@@ -72,10 +72,19 @@ public:
     // handler. False when an error ended the command.
     bool SpustiPrikaz(const std::function<void()>& prikaz);
 
-    // The manual window, which lives from start-up to the end of the program.
-    void PripojManual(QWidget* manual);
+    // The manual window, which lives from its first use to the end of the
+    // program: `okno` gives it, made the first time it is asked for.
+    void PripojManual(std::function<QWidget*()> okno);
+    void PripojManual(QWidget* manual)
+    {
+        PripojManual([manual] { return manual; });
+    }
     // The protocol preview, likewise.
-    void PripojProtokol(TfProtokol* protokol);
+    void PripojProtokol(std::function<TfProtokol*()> okno);
+    void PripojProtokol(TfProtokol* protokol)
+    {
+        PripojProtokol([protokol] { return protokol; });
+    }
 
     // The caption at creation and its prefix when a file is bound.
     static QString Titulok();
@@ -176,8 +185,8 @@ private:
     // The file dialogs open with the name last chosen in each.
     QString posledneOtvorenie_;
     QString posledneUlozenie_;
-    QPointer<QWidget> fManual_;
-    QPointer<TfProtokol> fProtokol_;
+    std::function<QWidget*()> fManual_;
+    std::function<TfProtokol*()> fProtokol_;
     QPointer<TfRezerva> fRezerva_;
     std::unique_ptr<QPrinter> tlaciaren_;
     // The PDF export's save dialog opens with the name chosen last.

@@ -12,17 +12,17 @@
 
 #include <QPrinter>
 
-void TfHlavny::PripojProtokol(TfProtokol* protokol)
+void TfHlavny::PripojProtokol(std::function<TfProtokol*()> okno)
 {
-    fProtokol_ = protokol;
+    fProtokol_ = std::move(okno);
 }
 
 void TfHlavny::mnProtokolClick()
 {
     CisloPole::ZobrazHodnotuZameraneho(*this);
     btVypocetClick();
-    if (fProtokol_)
-        fProtokol_->Zobraz(AktualneZadanie(), vysledky_, Oddelovac());
+    if (TfProtokol* protokol = fProtokol_ ? fProtokol_() : nullptr)
+        protokol->Zobraz(AktualneZadanie(), vysledky_, Oddelovac());
 }
 
 void TfHlavny::mnTlacClick()

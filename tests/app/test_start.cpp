@@ -1,5 +1,7 @@
-// Start-up: the application's title and catalogues, the three windows of the
-// whole run, and the end of the run when the main window closes.
+// Start-up: the application's title and catalogues, the main window at once
+// and the preview and the manual when first asked for, and the end of the run
+// when the main window closes.
+#include "FalosneDialogy.h"
 #include "Program.h"
 
 #include <QAbstractButton>
@@ -32,12 +34,9 @@ private slots:
 
         TfHlavny& hlavne = program.Hlavne();
         QCOMPARE(OknoSMenom(QStringLiteral("fHlavny")), &hlavne);
-        QWidget* protokol = OknoSMenom(QStringLiteral("fProtokol"));
-        QWidget* manual = OknoSMenom(QStringLiteral("fManual"));
-        QVERIFY(protokol);
-        QVERIFY(manual);
-        QVERIFY(!protokol->isVisible());
-        QVERIFY(!manual->isVisible());
+        // The preview and the manual cost start-up time and wait for their command.
+        QVERIFY(!OknoSMenom(QStringLiteral("fProtokol")));
+        QVERIFY(!OknoSMenom(QStringLiteral("fManual")));
         QVERIFY(!hlavne.isVisible());
         QVERIFY(!hlavne.Zmena);
 
@@ -47,7 +46,36 @@ private slots:
         // Centred before the frame is known: the frame's own width may be off.
         QVERIFY2((hlavne.geometry().center() - stred).manhattanLength() <= 8,
                  "the main window opens centred on the screen");
-        QVERIFY(!manual->isVisible());
+    }
+
+    // Made on their first command, they open as windows of the whole run
+    // would: the same size and place, and the same window the next time.
+    void oknaNaPrvyPrikaz()
+    {
+        // The preview's computation warns of the empty inputs.
+        FalosneDialogy dialogy;
+        Program program(*qApp, &dialogy);
+        program.Zobraz();
+        for (const char* prikaz : {"mnManual", "mnProtokol"}) {
+            program.Hlavne().findChild<QAction*>(QLatin1String(prikaz))->trigger();
+        }
+        QWidget* manual = OknoSMenom(QStringLiteral("fManual"));
+        QWidget* protokol = OknoSMenom(QStringLiteral("fProtokol"));
+        QVERIFY(manual && manual->isVisible());
+        QVERIFY(protokol && protokol->isVisible());
+
+        TfManual vopred;
+        TfProtokol vopredProtokol;
+        vopred.show();
+        vopredProtokol.show();
+        QCOMPARE(manual->size(), vopred.size());
+        QCOMPARE(manual->pos(), vopred.pos());
+        QCOMPARE(protokol->size(), vopredProtokol.size());
+        QCOMPARE(protokol->pos(), vopredProtokol.pos());
+
+        manual->close();
+        program.Hlavne().findChild<QAction*>(QStringLiteral("mnManual"))->trigger();
+        QCOMPARE(OknoSMenom(QStringLiteral("fManual")), manual);
     }
 
     void slovenskeTlacidla()
