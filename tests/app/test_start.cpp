@@ -39,7 +39,7 @@ private slots:
         QVERIFY(!protokol->isVisible());
         QVERIFY(!manual->isVisible());
         QVERIFY(!hlavne.isVisible());
-        QVERIFY(!hlavne.Zmena);
+        QVERIFY(!hlavne.dokument().Zmena());
 
         program.Zobraz();
         QVERIFY(QTest::qWaitForWindowExposed(&hlavne));
