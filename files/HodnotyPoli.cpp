@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <utility>
 
-double HodnotaPola(double hodnota, const RozsahPola& rozsah)
+namespace {
+
+// The value within the range, and whether the field has to round it.
+std::pair<double, bool> DoPola(double hodnota, const RozsahPola& rozsah)
 {
     if (std::isnan(hodnota))
-        return rozsah.Min;
+        return {rozsah.Min, false};
     double v = std::clamp(hodnota, rozsah.Min, rozsah.Max);
     if (v == 0)
         v = 0; // no "-0" in a field
@@ -15,8 +20,26 @@ double HodnotaPola(double hodnota, const RozsahPola& rozsah)
     const double zaokruhlena = std::round(v * f) / f;
     // A field keeps a float; only a value it cannot show is replaced.
     if (static_cast<float>(zaokruhlena) != static_cast<float>(v))
-        return static_cast<double>(static_cast<float>(zaokruhlena));
-    return v;
+        return {static_cast<double>(static_cast<float>(zaokruhlena)), true};
+    return {v, false};
+}
+
+} // namespace
+
+double HodnotaPola(double hodnota, const RozsahPola& rozsah)
+{
+    return DoPola(hodnota, rozsah).first;
+}
+
+bool ZaokruhliVOkne(const Zadanie& z)
+{
+    const std::pair<double, const RozsahPola*> cisla[] = {
+        {z.Mo, &kRozsahIntenzity}, {z.Ma, &kRozsahIntenzity},     {z.Me, &kRozsahIntenzity},
+        {z.B, &kRozsahB},          {z.Beta, &kRozsahKoeficientu}, {z.Gama, &kRozsahKoeficientu},
+    };
+    return std::any_of(std::begin(cisla), std::end(cisla), [](const auto& cislo) {
+        return DoPola(cislo.first, *cislo.second).second;
+    });
 }
 
 Zadanie ZadanieAkoVOkne(Zadanie z)

@@ -19,9 +19,17 @@ inline constexpr RozsahPola kRozsahChodcov{0, 400, 0};
 inline constexpr RozsahPola kRozsahPoctuVozidiel{0, 100000, 0};
 
 // The value a field holds after the program wrote `hodnota` into it: a value
-// outside the range is its nearest end, one with more decimals than the field
-// shows is rounded to them and kept as the field's float.
+// outside the range is its nearest end, kept as the field's float and rounded
+// to the decimals the field shows.
 double HodnotaPola(double hodnota, const RozsahPola& rozsah);
 
 // The assessment as the window holds it once the file is open.
 Zadanie ZadanieAkoVOkne(Zadanie zadanie);
+
+// True when a number of `zadanie` has more decimals than its field shows: the
+// field rounds it, and the rounded value is a change no file holds yet.
+bool ZaokruhliVOkne(const Zadanie& zadanie);
+
+// True when a number of `zadanie` has more decimals than its field shows: the
+// field rounds it, and the rounded value is a change no file holds yet.
+bool ZaokruhliVOkne(const Zadanie& zadanie);

@@ -3,8 +3,7 @@
 #pragma once
 
 #include "ChybaSuboru.h"
-#include "Vypocet.h"
-#include "Zadanie.h"
+#include "Posudenie.h"
 
 #include <optional>
 #include <string>
@@ -12,12 +11,6 @@
 #include <variant>
 
 inline constexpr std::string_view kHlavickaSuboru = "*TALVENIX 1.1*";
-
-// One whole assessment as a file holds it.
-struct Posudenie {
-    Zadanie zadanie;
-    Vysledky vysledky;
-};
 
 // What reading a file gives: a whole assessment, or the message with which its
 // header was refused (a warning for a damaged file, information for a newer

@@ -32,8 +32,6 @@ public:
     std::int32_t CelaHodnota() const;
     // A write by the program: limited to the range, silent unless rounded.
     void NastavHodnotu(double hodnota);
-    // The value limited to the range, as a stored copy of this field keeps it.
-    double VRozsahu(double hodnota) const { return Obmedz(hodnota); }
 
     // The number field that has the focus in `okno` drops a text that is not
     // its value and shows the value: the commands call this first, so that

@@ -9,6 +9,7 @@
 #include "Metoda.h"
 #include "ObsluhaChyb.h"
 #include "PopisyVysledkov.h"
+#include "PouzivatelDialogmi.h"
 #include "TextovyValidator.h"
 #include "TfInfo.h"
 #include "Vypocet.h"
@@ -48,6 +49,8 @@ TfHlavny::TfHlavny(Dialogy& dialogy, ObsluhaChyb& obsluhaChyb, QWidget* parent)
     , ui(std::make_unique<Ui::TfHlavny>())
     , dialogy_(dialogy)
     , obsluhaChyb_(obsluhaChyb)
+    , pouzivatel_(std::make_unique<PouzivatelDialogmi>(dialogy))
+    , dokument_(*pouzivatel_, [] { return DnesnyDatum().toStdString(); })
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -95,11 +98,6 @@ TfHlavny::TfHlavny(Dialogy& dialogy, ObsluhaChyb& obsluhaChyb, QWidget* parent)
 }
 
 TfHlavny::~TfHlavny() = default;
-
-QString TfHlavny::Titulok()
-{
-    return QStringLiteral("T A L V E N I X  1.2");
-}
 
 void TfHlavny::PripojOvladace()
 {
@@ -204,14 +202,17 @@ void TfHlavny::PripojManual(std::function<QWidget*()> okno)
 
 void TfHlavny::FormCreate()
 {
-    MaSubor = false;
     for (QComboBox* zoznam : {ui->cbPruhyOkruhu, ui->cbPruhyVjazdu}) {
         zoznam->clear();
         zoznam->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
-        zoznam->setCurrentIndex(0);
     }
-    ui->edDatum->setText(DnesnyDatum());
-    Zmena = false;
+    const Zadanie& z = dokument_.Obsah().zadanie;
+    NastavPruhy(*ui->cbPruhyOkruhu, z.PruhyOkruhu);
+    NastavPruhy(*ui->cbPruhyVjazdu, z.PruhyVjazdu);
+    plni_ = true;
+    ui->edDatum->setText(QString::fromStdString(z.Datum));
+    plni_ = false;
+    ZobrazTitulok();
 }
 
 std::string TfHlavny::Oddelovac()
@@ -237,35 +238,14 @@ QString TfHlavny::TextDatumu(const QDate& datum)
     return QLocale::c().toString(datum, QStringLiteral("d. M. yyyy"));
 }
 
-void TfHlavny::ZobrazNazovSuboru()
-{
-    setWindowTitle(Titulok() + QStringLiteral(" - ") + NazovSuboru);
-}
-
 // ---------------------------------------------------------------- the assessment
 
-Zadanie TfHlavny::AktualneZadanie() const
+void TfHlavny::ZobrazPosudenie(Dokument::Nahrada nahrada)
 {
-    Zadanie z = zadanie_;
-    z.Stavba = ui->edStavba->text().toStdString();
-    z.Vjazd = ui->edVjazd->text().toStdString();
-    z.Rok = ui->edRok->text().toStdString();
-    z.Datum = ui->edDatum->text().toStdString();
-    z.Autor = ui->edAutor->text().toStdString();
-    z.PruhyOkruhu = ui->cbPruhyOkruhu->currentIndex() + 1;
-    z.PruhyVjazdu = ui->cbPruhyVjazdu->currentIndex() + 1;
-    return z;
-}
-
-void TfHlavny::ZobrazZadanie(const Zadanie& z, const Vysledky& v)
-{
-    PrevezmiZadanie(z, v);
-    Zmena = false;
-    ObnovOkno();
-}
-
-void TfHlavny::PrevezmiZadanie(const Zadanie& z, const Vysledky& v)
-{
+    if (nahrada == Dokument::Nahrada::Ziadna)
+        return;
+    const Zadanie& z = dokument_.Obsah().zadanie;
+    plni_ = true;
     ui->edStavba->setText(QString::fromStdString(z.Stavba));
     ui->edVjazd->setText(QString::fromStdString(z.Vjazd));
     ui->edRok->setText(QString::fromStdString(z.Rok));
@@ -273,18 +253,12 @@ void TfHlavny::PrevezmiZadanie(const Zadanie& z, const Vysledky& v)
     ui->edAutor->setText(QString::fromStdString(z.Autor));
     NastavPruhy(*ui->cbPruhyOkruhu, z.PruhyOkruhu);
     NastavPruhy(*ui->cbPruhyVjazdu, z.PruhyVjazdu);
-    zadanie_ = z;
-    vysledky_ = v;
-}
-
-void TfHlavny::ObnovOkno()
-{
-    // A file may hold values no field can: the stored copies keep what the
-    // fields show, so the computation, the next save and the protocol agree.
-    ObmedzNaRozsahPoli();
-    ui->rbtOkruh->setChecked(true);
-    ZobrazPocty(zadanie_.VozidlaMo);
-    const Zadanie& z = zadanie_;
+    if (nahrada == Dokument::Nahrada::ZoSuboru) {
+        ui->rbtOkruh->setChecked(true);
+    } else {
+        VymazJV();
+    }
+    ZobrazPocty(z.*VybranePocty());
     ui->edMo->NastavHodnotu(z.Mo);
     ui->edMa->NastavHodnotu(z.Ma);
     ui->edMe->NastavHodnotu(z.Me);
@@ -292,48 +266,11 @@ void TfHlavny::ObnovOkno()
     ui->edBeta->NastavHodnotu(z.Beta);
     ui->edGama->NastavHodnotu(z.Gama);
     ui->edPeso->NastavHodnotu(z.Peso);
-    ZobrazVysledky(RiadkyZVysledkov(vysledky_, Oddelovac()));
-}
-
-void TfHlavny::ObmedzNaRozsahPoli()
-{
-    Zadanie& z = zadanie_;
-    const std::pair<double*, const CisloPole*> cisla[] = {
-        {&z.Mo, ui->edMo}, {&z.Ma, ui->edMa},     {&z.Me, ui->edMe},
-        {&z.B, ui->edB},   {&z.Beta, ui->edBeta}, {&z.Gama, ui->edGama},
-    };
-    for (const auto& [kam, pole] : cisla)
-        *kam = pole->VRozsahu(*kam);
-    z.Peso = static_cast<std::int32_t>(ui->edPeso->VRozsahu(z.Peso));
-    // The three sets of counts share the four count fields.
-    const CisloPole* pocty[] = {ui->edMoto, ui->edOsob, ui->edNaklad, ui->edKlbak};
-    for (PocetVozidiel* sada : {&z.VozidlaMo, &z.VozidlaMa, &z.VozidlaMe})
-        for (std::size_t i = 0; i < sada->size(); ++i)
-            (*sada)[i] = static_cast<std::int32_t>(pocty[i]->VRozsahu((*sada)[i]));
-}
-
-void TfHlavny::NoveZadanie()
-{
-    VymazJV();
-    zadanie_.VozidlaMo = {};
-    zadanie_.VozidlaMa = {};
-    zadanie_.VozidlaMe = {};
-    ZobrazPocty({});
-
-    ui->edDatum->setText(DnesnyDatum());
-    ui->edStavba->clear();
-    ui->edRok->clear();
-    ui->edVjazd->clear();
-
-    zadanie_.Mo = zadanie_.Ma = zadanie_.Me = zadanie_.B = 0;
-    zadanie_.Beta = zadanie_.Gama = 0;
-    zadanie_.Peso = 0;
-    vysledky_ = Vysledky{};
-
-    for (CisloPole* pole : {ui->edMo, ui->edMa, ui->edMe, ui->edB, ui->edBeta, ui->edGama, ui->edPeso})
-        pole->NastavHodnotu(0);
-    ZobrazVysledky({});
-    Zmena = false;
+    plni_ = false;
+    if (nahrada == Dokument::Nahrada::ZoSuboru)
+        ZobrazVysledky(RiadkyZVysledkov(dokument_.Obsah().vysledky, Oddelovac()));
+    else
+        ZobrazVysledky({});
 }
 
 void TfHlavny::ZobrazVysledky(const std::array<std::string, 10>& riadky)
@@ -348,18 +285,11 @@ void TfHlavny::ZobrazVysledky(const std::array<std::string, 10>& riadky)
 void TfHlavny::btVypocetClick()
 {
     CisloPole::ZobrazHodnotuZameraneho(*this);
-    Zadanie z = AktualneZadanie();
-    const VypocetVysledok vypocet = Vypocitaj(z, vysledky_, Oddelovac());
+    const VypocetVysledok vypocet = dokument_.Vypocitaj(Oddelovac());
     if (vypocet.Vykonany) {
-        zadanie_.Mo = z.Mo;
-        zadanie_.Ma = z.Ma;
-        zadanie_.Me = z.Me;
-        zadanie_.B = z.B;
-        zadanie_.Beta = z.Beta;
-        zadanie_.Gama = z.Gama;
         // Two decimals, which the fields show exactly: no change is announced.
-        ui->edBeta->NastavHodnotu(z.Beta);
-        ui->edGama->NastavHodnotu(z.Gama);
+        ui->edBeta->NastavHodnotu(dokument_.Obsah().zadanie.Beta);
+        ui->edGama->NastavHodnotu(dokument_.Obsah().zadanie.Gama);
     }
     for (const Sprava& sprava : vypocet.Spravy) {
         const QString text = QString::fromStdString(sprava.Text);
@@ -376,13 +306,13 @@ void TfHlavny::btVypocetClick()
 
 // ---------------------------------------------------------------- unit vehicles
 
-PocetVozidiel& TfHlavny::VybranePocty()
+PocetVozidiel Zadanie::*TfHlavny::VybranePocty() const
 {
     if (ui->rbtVyjazd->isChecked())
-        return zadanie_.VozidlaMa;
+        return &Zadanie::VozidlaMa;
     if (ui->rbtVjazd->isChecked())
-        return zadanie_.VozidlaMe;
-    return zadanie_.VozidlaMo;
+        return &Zadanie::VozidlaMe;
+    return &Zadanie::VozidlaMo;
 }
 
 void TfHlavny::VymazJV()
@@ -402,25 +332,25 @@ void TfHlavny::ZobrazPocty(const PocetVozidiel& pocty)
 void TfHlavny::rbtOkruhClick()
 {
     VymazJV();
-    ZobrazPocty(zadanie_.VozidlaMo);
+    ZobrazPocty(dokument_.Obsah().zadanie.VozidlaMo);
 }
 
 void TfHlavny::rbtVyjazdClick()
 {
     VymazJV();
-    ZobrazPocty(zadanie_.VozidlaMa);
+    ZobrazPocty(dokument_.Obsah().zadanie.VozidlaMa);
 }
 
 void TfHlavny::rbtVjazdClick()
 {
     VymazJV();
-    ZobrazPocty(zadanie_.VozidlaMe);
+    ZobrazPocty(dokument_.Obsah().zadanie.VozidlaMe);
 }
 
 void TfHlavny::ZmenaPoctu(std::size_t kategoria, const CisloPole& pole)
 {
-    Zmena = true;
-    VybranePocty()[kategoria] = pole.CelaHodnota();
+    if (!plni_)
+        (dokument_.Uprav().*VybranePocty())[kategoria] = pole.CelaHodnota();
 }
 
 void TfHlavny::edMotoChange() { ZmenaPoctu(0, *ui->edMoto); }
@@ -430,15 +360,19 @@ void TfHlavny::edKlbakChange() { ZmenaPoctu(3, *ui->edKlbak); }
 
 void TfHlavny::ZapisIntenzity()
 {
-    VybranePocty() = {ui->edMoto->CelaHodnota(), ui->edOsob->CelaHodnota(),
-                      ui->edNaklad->CelaHodnota(), ui->edKlbak->CelaHodnota()};
+    // The fields announce every edit of a count: they differ from the
+    // assessment only by what has not been taken over yet.
+    const PocetVozidiel pocty = {ui->edMoto->CelaHodnota(), ui->edOsob->CelaHodnota(),
+                                 ui->edNaklad->CelaHodnota(), ui->edKlbak->CelaHodnota()};
+    if (pocty != dokument_.Obsah().zadanie.*VybranePocty())
+        dokument_.Uprav().*VybranePocty() = pocty;
 }
 
 void TfHlavny::btPocetJVClick()
 {
     CisloPole::ZobrazHodnotuZameraneho(*this);
     ZapisIntenzity();
-    const PrepocetJV prepocet = PrepocitajNaJV(VybranePocty());
+    const PrepocetJV prepocet = PrepocitajNaJV(dokument_.Obsah().zadanie.*VybranePocty());
     const std::string oddelovac = Oddelovac();
     for (std::size_t i = 0; i < prepocet.Kategorie.size(); ++i)
         ui->sgJV->item(static_cast<int>(i), 0)
@@ -446,67 +380,74 @@ void TfHlavny::btPocetJVClick()
     ui->sgJV->item(4, 0)->setText(QString::fromStdString(FormatPevne(prepocet.Spolu, 1, oddelovac)));
 
     CisloPole* pole = ui->edMo;
-    double* intenzita = &zadanie_.Mo;
+    double Zadanie::*intenzita = &Zadanie::Mo;
     QString otazka = QStringLiteral("Zapísať intenzitu dopravy v jednotkových vozidlách na okruhu?");
     if (ui->rbtVyjazd->isChecked()) {
         pole = ui->edMa;
-        intenzita = &zadanie_.Ma;
+        intenzita = &Zadanie::Ma;
         otazka = QStringLiteral("Zapísať intenzitu dopravy v jednotkových vozidlách na výjazde?");
     } else if (ui->rbtVjazd->isChecked()) {
         pole = ui->edMe;
-        intenzita = &zadanie_.Me;
+        intenzita = &Zadanie::Me;
         otazka = QStringLiteral("Zapísať intenzitu dopravy v jednotkových vozidlách na vjazde?");
     }
     if (!dialogy_.Potvrdenie(otazka))
         return;
     pole->NastavHodnotu(prepocet.Spolu);
-    *intenzita = pole->Hodnota();
-    Zmena = true;
+    dokument_.Uprav().*intenzita = pole->Hodnota();
 }
 
 // ---------------------------------------------------------------- lane counts
 
 void TfHlavny::cbPruhyOkruhuChange()
 {
-    Zmena = true;
-    zadanie_.Beta = PredvolenaBeta(ui->cbPruhyOkruhu->currentIndex() + 1);
+    Zadanie& z = dokument_.Uprav();
+    z.PruhyOkruhu = ui->cbPruhyOkruhu->currentIndex() + 1;
+    z.Beta = PredvolenaBeta(z.PruhyOkruhu);
     ui->edBeta->setFocus();
-    ui->edBeta->NastavHodnotu(zadanie_.Beta);
+    ui->edBeta->NastavHodnotu(z.Beta);
 }
 
 void TfHlavny::cbPruhyVjazduChange()
 {
-    Zmena = true;
-    zadanie_.Gama = PredvolenaGama(ui->cbPruhyVjazdu->currentIndex() + 1);
+    Zadanie& z = dokument_.Uprav();
+    z.PruhyVjazdu = ui->cbPruhyVjazdu->currentIndex() + 1;
+    z.Gama = PredvolenaGama(z.PruhyVjazdu);
     ui->edGama->setFocus();
-    ui->edGama->NastavHodnotu(zadanie_.Gama);
+    ui->edGama->NastavHodnotu(z.Gama);
 }
 
 // ---------------------------------------------------------------- plain inputs
 
-void TfHlavny::edStavbaChange() { Zmena = true; }
-void TfHlavny::edVjazdChange() { Zmena = true; }
-void TfHlavny::edRokChange() { Zmena = true; }
-void TfHlavny::edDatumChange() { Zmena = true; }
-void TfHlavny::edAutorChange() { Zmena = true; }
-
-void TfHlavny::ZmenaCisla(double& kam, const CisloPole& pole)
+void TfHlavny::ZmenaTextu(std::string Zadanie::*kam, const QLineEdit& pole)
 {
-    Zmena = true;
-    kam = pole.Hodnota();
+    if (!plni_)
+        dokument_.Uprav().*kam = pole.text().toStdString();
 }
 
-void TfHlavny::edMoChange() { ZmenaCisla(zadanie_.Mo, *ui->edMo); }
-void TfHlavny::edMaChange() { ZmenaCisla(zadanie_.Ma, *ui->edMa); }
-void TfHlavny::edMeChange() { ZmenaCisla(zadanie_.Me, *ui->edMe); }
-void TfHlavny::edBChange() { ZmenaCisla(zadanie_.B, *ui->edB); }
-void TfHlavny::edBetaChange() { ZmenaCisla(zadanie_.Beta, *ui->edBeta); }
-void TfHlavny::edGamaChange() { ZmenaCisla(zadanie_.Gama, *ui->edGama); }
+void TfHlavny::edStavbaChange() { ZmenaTextu(&Zadanie::Stavba, *ui->edStavba); }
+void TfHlavny::edVjazdChange() { ZmenaTextu(&Zadanie::Vjazd, *ui->edVjazd); }
+void TfHlavny::edRokChange() { ZmenaTextu(&Zadanie::Rok, *ui->edRok); }
+void TfHlavny::edDatumChange() { ZmenaTextu(&Zadanie::Datum, *ui->edDatum); }
+void TfHlavny::edAutorChange() { ZmenaTextu(&Zadanie::Autor, *ui->edAutor); }
+
+void TfHlavny::ZmenaCisla(double Zadanie::*kam, const CisloPole& pole)
+{
+    if (!plni_)
+        dokument_.Uprav().*kam = pole.Hodnota();
+}
+
+void TfHlavny::edMoChange() { ZmenaCisla(&Zadanie::Mo, *ui->edMo); }
+void TfHlavny::edMaChange() { ZmenaCisla(&Zadanie::Ma, *ui->edMa); }
+void TfHlavny::edMeChange() { ZmenaCisla(&Zadanie::Me, *ui->edMe); }
+void TfHlavny::edBChange() { ZmenaCisla(&Zadanie::B, *ui->edB); }
+void TfHlavny::edBetaChange() { ZmenaCisla(&Zadanie::Beta, *ui->edBeta); }
+void TfHlavny::edGamaChange() { ZmenaCisla(&Zadanie::Gama, *ui->edGama); }
 
 void TfHlavny::edPesoChange()
 {
-    Zmena = true;
-    zadanie_.Peso = ui->edPeso->CelaHodnota();
+    if (!plni_)
+        dokument_.Uprav().Peso = ui->edPeso->CelaHodnota();
 }
 
 void TfHlavny::Label17Click()

@@ -2,7 +2,7 @@
 // are shown here, and every command starts from its menu and toolbar.
 #pragma once
 
-#include "Zadanie.h"
+#include "Dokument.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -17,6 +17,7 @@ class TfHlavny;
 }
 
 class CisloPole;
+class QLineEdit;
 class QPrinter;
 class TfProtokol;
 class TfRezerva;
@@ -30,40 +31,18 @@ public:
     TfHlavny(Dialogy& dialogy, ObsluhaChyb& obsluhaChyb, QWidget* parent = nullptr);
     ~TfHlavny() override;
 
-    // The document: the file the assessment is bound to and whether it has
-    // changes no file holds yet.
-    QString NazovSuboru;
-    bool MaSubor = false;
-    bool Zmena = false;
+    // The assessment, its file and its changes; the window shows it and
+    // writes every edit into it.
+    Dokument& dokument() { return dokument_; }
+    const Dokument& dokument() const { return dokument_; }
 
-    // The inputs as the window holds them: texts from the edit fields, lane
-    // counts from the lists (0 when a list has no item chosen), the numbers
-    // and vehicle counts from their stored copies.
-    Zadanie AktualneZadanie() const;
-    const Vysledky& AktualneVysledky() const { return vysledky_; }
-
-    // The window after reading a file: the texts go into their fields (which
-    // marks the assessment changed), the rest is stored, the assessment counts
-    // as unchanged, and then the lists, "Mo-okruh", the number fields and the
-    // results column show it. Only a number with more decimals than its field
-    // shows marks the assessment changed again.
-    void ZobrazZadanie(const Zadanie& zadanie, const Vysledky& vysledky);
-    // Its two halves, for a read that stops part way: the texts into their
-    // fields, the lane lists set, everything else stored (no field shows it
-    // yet); and the refresh of the flow, the number fields and the results
-    // column from what is stored, which first keeps every stored number as
-    // its field limits it.
-    void PrevezmiZadanie(const Zadanie& zadanie, const Vysledky& vysledky);
-    void ObnovOkno();
-    // Empties the assessment as New does after its prompt and the unbinding:
-    // the author, the lane lists and the chosen flow stay.
-    void NoveZadanie();
-    // The caption with the bound file, as New, Open and Save As show it.
-    void ZobrazNazovSuboru();
-    // Open once the file is chosen (from the open dialog or the command line):
-    // reads it and binds the window to it, or tells why it was refused and
-    // starts a new assessment. A file that cannot be read changes nothing;
-    // its error goes to the general error handler.
+    // The fields after a command replaced the assessment: a new one keeps the
+    // chosen flow; one from a file shows the flow on the roundabout. Nothing
+    // the fields show this way counts as a change.
+    void ZobrazPosudenie(Dokument::Nahrada nahrada);
+    // Open once the file is chosen (from the open dialog or the command line);
+    // a file that cannot be read changes nothing and its error goes to the
+    // general error handler.
     void OtvorSubor(const QString& cesta);
 
     Dialogy& dialogy() const { return dialogy_; }
@@ -85,9 +64,6 @@ public:
     {
         PripojProtokol([protokol] { return protokol; });
     }
-
-    // The caption at creation and its prefix when a file is bound.
-    static QString Titulok();
 
 public slots:
     void mnNovyClick();
@@ -121,14 +97,8 @@ private:
     void FormCreate();
     void PripojOvladace();
 
-    // The document. Uloz and UlozAko are false when the save dialog was
-    // cancelled; a failed write throws and leaves Zmena as it was.
-    bool Uloz();
-    bool UlozAko();
-    void Otvor();
-    // The save prompt before changes could be lost: true when the command may
-    // go on (saved, or the user chose not to save).
-    bool PonukniUlozenie();
+    // The caption the document gives.
+    void ZobrazTitulok();
 
     // Unit vehicles.
     void btPocetJVClick();
@@ -137,7 +107,8 @@ private:
     void rbtVjazdClick();
     void ZapisIntenzity();
     void ZobrazPocty(const PocetVozidiel& pocty);
-    PocetVozidiel& VybranePocty();
+    // The counts of the chosen flow.
+    PocetVozidiel Zadanie::*VybranePocty() const;
     void ZmenaPoctu(std::size_t kategoria, const CisloPole& pole);
     void edMotoChange();
     void edOsobChange();
@@ -155,7 +126,8 @@ private:
     void edRokChange();
     void edDatumChange();
     void edAutorChange();
-    void ZmenaCisla(double& kam, const CisloPole& pole);
+    void ZmenaTextu(std::string Zadanie::*kam, const QLineEdit& pole);
+    void ZmenaCisla(double Zadanie::*kam, const CisloPole& pole);
     void edMoChange();
     void edMaChange();
     void edMeChange();
@@ -166,8 +138,6 @@ private:
     void Label17Click();
 
     void ZobrazVysledky(const std::array<std::string, 10>& riadky);
-    // The numbers and counts of the inputs limited to their fields' ranges.
-    void ObmedzNaRozsahPoli();
     static std::string Oddelovac();
     static QString DnesnyDatum();
     // The locale's short date, or "d. M. yyyy" where the file could not hold it.
@@ -176,10 +146,10 @@ private:
     std::unique_ptr<Ui::TfHlavny> ui;
     Dialogy& dialogy_;
     ObsluhaChyb& obsluhaChyb_;
-    // Numbers and vehicle counts of the inputs; the texts and lane counts live
-    // in their controls.
-    Zadanie zadanie_;
-    Vysledky vysledky_;
+    std::unique_ptr<Pouzivatel> pouzivatel_;
+    Dokument dokument_;
+    // The fields are being filled from the document: that is no edit.
+    bool plni_ = false;
     // The calendar opens on the date last accepted in it.
     QDate datumKalendara_{2007, 4, 7};
     // The file dialogs open with the name last chosen in each.

@@ -1,167 +1,83 @@
 // The main window's document commands: New, Open, Save, Save As, Exit and the
-// closing of the window, with the prompts that keep unsaved changes from being
-// lost without the user's word.
+// closing of the window. The document decides; the window shows what it says.
 #include "TfHlavny.h"
 
 #include "CisloPole.h"
-#include "Dialogy.h"
-#include "Pripona.h"
-#include "Subor.h"
+#include "ZUtf8.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
-#include <filesystem>
-#include <variant>
 
 namespace {
 
-const QString kFilter = QStringLiteral("Súbory posúdenia vjazdu (*.kr1)|*.kr1");
+// The caption follows the document also when its command ends in an error:
+// Save As binds the chosen name before the write that may fail.
+class TitulokPotom {
+public:
+    explicit TitulokPotom(TfHlavny& okno) : okno_(okno) {}
+    ~TitulokPotom() { okno_.setWindowTitle(ZUtf8(okno_.dokument().Titulok())); }
+    TitulokPotom(const TitulokPotom&) = delete;
+    TitulokPotom& operator=(const TitulokPotom&) = delete;
 
-// The caption names the file by its full path, also when it came as a relative one.
-QString PlnaCesta(const QString& cesta)
-{
-    return QDir::cleanPath(QFileInfo(cesta).absoluteFilePath());
-}
-
-std::filesystem::path CestaNaDisku(const QString& cesta)
-{
-    return std::filesystem::path(QFile::encodeName(cesta).toStdString());
-}
+private:
+    TfHlavny& okno_;
+};
 
 } // namespace
 
-bool TfHlavny::PonukniUlozenie()
+void TfHlavny::ZobrazTitulok()
 {
-    if (!Zmena)
-        return true;
-    switch (dialogy_.OtazkaUlozit(QStringLiteral("Uložiť zmeny do súboru?"))) {
-    case Dialogy::Odpoved::Ano:
-        return Uloz();
-    case Dialogy::Odpoved::Nie:
-        return true;
-    case Dialogy::Odpoved::Zrusit:
-        break;
-    }
-    return false;
-}
-
-bool TfHlavny::Uloz()
-{
-    if (!MaSubor)
-        return UlozAko();
-    ZapisSubor(CestaNaDisku(NazovSuboru), AktualneZadanie(), vysledky_);
-    Zmena = false;
-    return true;
-}
-
-bool TfHlavny::UlozAko()
-{
-    const QString vybrana = dialogy_.SuborUlozit(QStringLiteral("Uložiť súbor ako ..."), kFilter,
-                                                 QStringLiteral(".kr1"), posledneUlozenie_);
-    if (vybrana.isEmpty())
-        return false;
-    // The open dialog lists "*.kr1" only: a name that does not end so would
-    // be saved out of its sight ("Vjazd č. 2" has " 2" for an extension).
-    const QString cesta = QString::fromStdString(SPriponou(vybrana.toStdString(), ".kr1"));
-    posledneUlozenie_ = cesta;
-    // The chosen name stays bound even when the write fails: the next Save
-    // tries the same file again.
-    MaSubor = true;
-    NazovSuboru = PlnaCesta(cesta);
-    ZobrazNazovSuboru();
-    ZapisSubor(CestaNaDisku(NazovSuboru), AktualneZadanie(), vysledky_);
-    Zmena = false;
-    return true;
-}
-
-void TfHlavny::Otvor()
-{
-    const QString cesta =
-        dialogy_.SuborOtvorit(QStringLiteral("Otvoriť súbor"), kFilter, posledneOtvorenie_);
-    if (cesta.isEmpty())
-        return;
-    posledneOtvorenie_ = cesta;
-    OtvorSubor(cesta);
+    setWindowTitle(ZUtf8(dokument_.Titulok()));
 }
 
 void TfHlavny::OtvorSubor(const QString& cesta)
 {
     SpustiPrikaz([this, &cesta] {
-        const QString plna = PlnaCesta(cesta);
-        const Zadanie terajsie = AktualneZadanie();
-        // A file that cannot be read throws here, before anything of the
-        // window, its assessment or its binding has changed.
-        const VysledokNacitania vysledok =
-            NacitajSubor(CestaNaDisku(plna), terajsie.PruhyOkruhu, terajsie.PruhyVjazdu);
-
-        if (const auto* posudenie = std::get_if<Posudenie>(&vysledok)) {
-            MaSubor = true;
-            NazovSuboru = plna;
-            ZobrazNazovSuboru();
-            ZobrazZadanie(posudenie->zadanie, posudenie->vysledky);
-            return;
-        }
-
-        const Sprava& sprava = std::get<Sprava>(vysledok);
-        const QString text = QString::fromStdString(sprava.Text);
-        if (sprava.Druh == DruhSpravy::Varovanie)
-            dialogy_.Varovanie(text);
-        else
-            dialogy_.Informacia(text);
-        // The file was refused: what was open before gives way to a new
-        // assessment, without asking again.
-        NazovSuboru.clear();
-        Zmena = false;
-        mnNovyClick();
+        TitulokPotom titulok(*this);
+        ZobrazPosudenie(dokument_.OtvorSubor(cesta.toStdString()));
     });
 }
 
 void TfHlavny::mnNovyClick()
 {
     CisloPole::ZobrazHodnotuZameraneho(*this);
-    if (!PonukniUlozenie())
-        return;
-    MaSubor = false;
-    NazovSuboru.clear();
-    ZobrazNazovSuboru();
-    NoveZadanie();
+    TitulokPotom titulok(*this);
+    ZobrazPosudenie(dokument_.Novy());
 }
 
 void TfHlavny::mnOtvorClick()
 {
     CisloPole::ZobrazHodnotuZameraneho(*this);
-    if (!PonukniUlozenie())
-        return;
-    Otvor();
+    TitulokPotom titulok(*this);
+    ZobrazPosudenie(dokument_.Otvor());
 }
 
 void TfHlavny::mnUlozClick()
 {
     CisloPole::ZobrazHodnotuZameraneho(*this);
-    Uloz();
+    TitulokPotom titulok(*this);
+    dokument_.Uloz();
 }
 
 void TfHlavny::mnUlozAkoClick()
 {
     CisloPole::ZobrazHodnotuZameraneho(*this);
-    UlozAko();
+    TitulokPotom titulok(*this);
+    dokument_.UlozAko();
 }
 
 void TfHlavny::mnExitClick()
 {
     CisloPole::ZobrazHodnotuZameraneho(*this);
-    if (dialogy_.Potvrdenie(QStringLiteral("Chcete ukončiť program?")))
+    if (dokument_.Koniec())
         close();
 }
 
 bool TfHlavny::FormClose()
 {
     CisloPole::ZobrazHodnotuZameraneho(*this);
-    if (!PonukniUlozenie())
+    TitulokPotom titulok(*this);
+    if (!dokument_.Zatvor())
         return false;
     QCoreApplication::quit();
     return true;

@@ -22,7 +22,7 @@ void TfHlavny::mnProtokolClick()
     CisloPole::ZobrazHodnotuZameraneho(*this);
     btVypocetClick();
     if (TfProtokol* protokol = fProtokol_ ? fProtokol_() : nullptr)
-        protokol->Zobraz(AktualneZadanie(), vysledky_, Oddelovac());
+        protokol->Zobraz(dokument_.Obsah().zadanie, dokument_.Obsah().vysledky, Oddelovac());
 }
 
 void TfHlavny::mnTlacClick()
@@ -34,7 +34,7 @@ void TfHlavny::mnTlacClick()
         tlaciaren_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!dialogy().Tlac(*tlaciaren_))
         return;
-    TlacProtokol(*tlaciaren_, AktualneZadanie(), vysledky_, Oddelovac());
+    TlacProtokol(*tlaciaren_, dokument_.Obsah().zadanie, dokument_.Obsah().vysledky, Oddelovac());
 }
 
 void TfHlavny::mnPDFClick()
@@ -49,5 +49,5 @@ void TfHlavny::mnPDFClick()
         return;
     const QString cesta = QString::fromStdString(SPriponou(vybrana.toStdString(), ".pdf"));
     poslednyPdf_ = cesta;
-    ExportujPdf(cesta, AktualneZadanie(), vysledky_, Oddelovac());
+    ExportujPdf(cesta, dokument_.Obsah().zadanie, dokument_.Obsah().vysledky, Oddelovac());
 }

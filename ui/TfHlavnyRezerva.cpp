@@ -12,7 +12,7 @@ void TfHlavny::mnRezervaClick()
         // Lives for the run, so the yearly growth typed in it stays.
         fRezerva_ = new TfRezerva(dialogy_, this);
         connect(this, &TfHlavny::Vypocitane, fRezerva_,
-                [this] { fRezerva_->Zobraz(AktualneZadanie()); });
+                [this] { fRezerva_->Zobraz(dokument_.Obsah().zadanie); });
     }
     bool vykonany = false;
     const QMetaObject::Connection spojenie =

@@ -31,13 +31,13 @@ private slots:
         program.OtvorArgument({QStringLiteral("talvenix"), cesta, QStringLiteral("navyse")});
         TfHlavny& hlavne = program.Hlavne();
         QVERIFY(dialogy.Volania.isEmpty());
-        QVERIFY(hlavne.MaSubor);
-        QCOMPARE(hlavne.NazovSuboru, cesta);
-        QVERIFY(!hlavne.Zmena);
-        QCOMPARE(hlavne.windowTitle(), TfHlavny::Titulok() + QStringLiteral(" - ") + cesta);
-        QCOMPARE(hlavne.AktualneZadanie().Stavba, z.Stavba);
-        QCOMPARE(hlavne.AktualneZadanie().Mo, 600.0);
-        QCOMPARE(hlavne.AktualneVysledky().Kvalita, std::string("A"));
+        QVERIFY(hlavne.dokument().MaSubor());
+        QCOMPARE(QString::fromStdString(hlavne.dokument().NazovSuboru()), cesta);
+        QVERIFY(!hlavne.dokument().Zmena());
+        QCOMPARE(hlavne.windowTitle(), QStringLiteral("T A L V E N I X  1.2") + QStringLiteral(" - ") + cesta);
+        QCOMPARE(hlavne.dokument().Obsah().zadanie.Stavba, z.Stavba);
+        QCOMPARE(hlavne.dokument().Obsah().zadanie.Mo, 600.0);
+        QCOMPARE(hlavne.dokument().Obsah().vysledky.Kvalita, std::string("A"));
     }
 
     void poskodenySuborDaNovePosudenie()
@@ -56,11 +56,11 @@ private slots:
         program.OtvorArgument({QStringLiteral("talvenix"), cesta});
         QCOMPARE(dialogy.Druhy(), QList{FalosneDialogy::Druh::Varovanie});
         QCOMPARE(dialogy.Texty(), QStringList{QString::fromUtf8(kSpravaPoskodenySubor.data())});
-        QVERIFY(!hlavne.MaSubor);
-        QVERIFY(hlavne.NazovSuboru.isEmpty());
-        QVERIFY(!hlavne.Zmena);
-        QVERIFY(hlavne.AktualneZadanie().Stavba.empty());
-        QCOMPARE(hlavne.windowTitle(), TfHlavny::Titulok() + QStringLiteral(" - "));
+        QVERIFY(!hlavne.dokument().MaSubor());
+        QVERIFY(QString::fromStdString(hlavne.dokument().NazovSuboru()).isEmpty());
+        QVERIFY(!hlavne.dokument().Zmena());
+        QVERIFY(hlavne.dokument().Obsah().zadanie.Stavba.empty());
+        QCOMPARE(hlavne.windowTitle(), QStringLiteral("T A L V E N I X  1.2") + QStringLiteral(" - "));
     }
 
     void bezArgumentuAVolbyNicNemenia()
@@ -73,8 +73,8 @@ private slots:
               QStringList{QStringLiteral("talvenix"), QString()}}) {
             program.OtvorArgument(argumenty);
             QVERIFY(dialogy.Volania.isEmpty());
-            QVERIFY(!program.Hlavne().MaSubor);
-            QCOMPARE(program.Hlavne().windowTitle(), TfHlavny::Titulok());
+            QVERIFY(!program.Hlavne().dokument().MaSubor());
+            QCOMPARE(program.Hlavne().windowTitle(), QStringLiteral("T A L V E N I X  1.2"));
         }
     }
 
@@ -86,7 +86,7 @@ private slots:
         program.OtvorArgument({QStringLiteral("talvenix"), QStringLiteral("/neexistuje/x.kr1")});
         QCOMPARE(dialogy.Druhy(), QList{FalosneDialogy::Druh::Chyba});
         QVERIFY(dialogy.Volania.first().text.contains(QStringLiteral("/neexistuje/x.kr1")));
-        QVERIFY(!program.Hlavne().MaSubor);
+        QVERIFY(!program.Hlavne().dokument().MaSubor());
     }
 };
 

@@ -38,7 +38,7 @@ private slots:
         QVERIFY(!OknoSMenom(QStringLiteral("fProtokol")));
         QVERIFY(!OknoSMenom(QStringLiteral("fManual")));
         QVERIFY(!hlavne.isVisible());
-        QVERIFY(!hlavne.Zmena);
+        QVERIFY(!hlavne.dokument().Zmena());
 
         program.Zobraz();
         QVERIFY(QTest::qWaitForWindowExposed(&hlavne));
@@ -64,14 +64,16 @@ private slots:
         QVERIFY(manual && manual->isVisible());
         QVERIFY(protokol && protokol->isVisible());
 
-        TfManual vopred;
-        TfProtokol vopredProtokol;
-        vopred.show();
-        vopredProtokol.show();
-        QCOMPARE(manual->size(), vopred.size());
-        QCOMPARE(manual->pos(), vopred.pos());
-        QCOMPARE(protokol->size(), vopredProtokol.size());
-        QCOMPARE(protokol->pos(), vopredProtokol.pos());
+        {
+            TfManual vopred;
+            TfProtokol vopredProtokol;
+            vopred.show();
+            vopredProtokol.show();
+            QCOMPARE(manual->size(), vopred.size());
+            QCOMPARE(manual->pos(), vopred.pos());
+            QCOMPARE(protokol->size(), vopredProtokol.size());
+            QCOMPARE(protokol->pos(), vopredProtokol.pos());
+        }
 
         manual->close();
         program.Hlavne().findChild<QAction*>(QStringLiteral("mnManual"))->trigger();

@@ -61,13 +61,13 @@ struct Okno : Pracovisko {
     QByteArray UlozenyRiadok(int n)
     {
         const QString cesta = priecinok.filePath(QStringLiteral("ulozene.kr1"));
-        if (okno.MaSubor) {
+        if (okno.dokument().MaSubor()) {
             Spusti("mnUloz");
         } else {
             dialogy.SuboryUlozit << cesta;
             Spusti("mnUlozAko");
         }
-        QFile subor(okno.NazovSuboru);
+        QFile subor(QString::fromStdString(okno.dokument().NazovSuboru()));
         if (!subor.open(QIODevice::ReadOnly))
             return {};
         const QList<QByteArray> riadky = subor.readAll().split('\n');
@@ -82,7 +82,7 @@ struct Okno : Pracovisko {
         subor.write(QByteArray::fromStdString(ZapisObsah(z, Vysledky{})));
         subor.close();
         okno.OtvorSubor(cesta);
-        QVERIFY(okno.MaSubor);
+        QVERIFY(okno.dokument().MaSubor());
     }
 };
 
@@ -213,7 +213,7 @@ private slots:
         prikaz(o);
 
         QCOMPARE(o.Zobrazene("edMe"), QStringLiteral("400.0"));
-        QCOMPARE(o.okno.AktualneZadanie().Me, 400.0);
+        QCOMPARE(o.okno.dokument().Obsah().zadanie.Me, 400.0);
     }
 
     // A file's value beyond its field's range is what the field shows, also in

@@ -93,7 +93,7 @@ struct PracoviskoSoSubormi : Pracovisko {
     // The whole assessment as a file would hold it.
     QByteArray Obsah() const
     {
-        return QByteArray::fromStdString(ZapisObsah(okno.AktualneZadanie(), okno.AktualneVysledky()));
+        return QByteArray::fromStdString(ZapisObsah(okno.dokument().Obsah().zadanie, okno.dokument().Obsah().vysledky));
     }
 
     qsizetype PocetVolani(Druh druh) const { return dialogy.Druhy().count(druh); }
@@ -151,7 +151,7 @@ private slots:
     void stavyDokumentu()
     {
         PracoviskoSoSubormi p;
-        const auto stav = [&p] { return qMakePair(p.okno.MaSubor, p.okno.Zmena); };
+        const auto stav = [&p] { return qMakePair(p.okno.dokument().MaSubor(), p.okno.dokument().Zmena()); };
         QCOMPARE(stav(), qMakePair(false, false));
 
         Pis(p.Text("edStavba"), QStringLiteral("Most"));
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(p.dialogy.Volania.constLast().text, QStringLiteral("Uložiť súbor ako ..."));
         QCOMPARE(p.dialogy.Volania.constLast().parametre, (QStringList{kFilter, ".kr1", ""}));
         QCOMPARE(stav(), qMakePair(true, false));
-        QCOMPARE(p.okno.NazovSuboru, most);
+        QCOMPARE(QString::fromStdString(p.okno.dokument().NazovSuboru()), most);
         QCOMPARE(p.okno.windowTitle(), kPredpona + most);
         QCOMPARE(Riadky(most).size(), 37);
         QCOMPARE(Riadky(most).at(1), QByteArray("Most"));
@@ -191,7 +191,7 @@ private slots:
         p.Spusti("mnNovy");
         QCOMPARE(p.dialogy.Volania.size(), 2);
         QCOMPARE(stav(), qMakePair(false, false));
-        QVERIFY(p.okno.NazovSuboru.isEmpty());
+        QVERIFY(QString::fromStdString(p.okno.dokument().NazovSuboru()).isEmpty());
         QCOMPARE(p.okno.windowTitle(), kPredpona);
 
         // The open dialog keeps its own last name, not the save dialog's.
@@ -228,8 +228,8 @@ private slots:
         Napis(p.Pole("edB"), QStringLiteral("15"));
         Napis(p.Pole("edPeso"), QStringLiteral("100"));
         Ovladac<QToolButton>(p.okno, "btVypocet").click();
-        QVERIFY(p.okno.AktualneVysledky().Kzk > 0);
-        QVERIFY(!p.okno.AktualneVysledky().Kvalita.empty());
+        QVERIFY(p.okno.dokument().Obsah().vysledky.Kzk > 0);
+        QVERIFY(!p.okno.dokument().Obsah().vysledky.Kvalita.empty());
 
         p.dialogy.OdpovedeUlozit << Odpoved::Nie;
         p.Spusti("mnNovy");
@@ -278,7 +278,7 @@ private slots:
         QFETCH(QString, sprava);
         PracoviskoSoSubormi p;
         p.okno.OtvorSubor(p.Kopia(QStringLiteral("zakladny.kr1")));
-        QVERIFY(p.okno.MaSubor);
+        QVERIFY(p.okno.dokument().MaSubor());
         Pis(p.Text("edRok"), QStringLiteral("5"));
 
         p.dialogy.OdpovedeUlozit << Odpoved::Nie;
@@ -288,9 +288,9 @@ private slots:
         QCOMPARE(p.dialogy.Druhy(), (QList<Druh>{Druh::OtazkaUlozit, Druh::SuborOtvorit, druh}));
         QCOMPARE(p.dialogy.Volania.constLast().text, sprava);
         QCOMPARE(p.okno.windowTitle(), kPredpona);
-        QVERIFY(!p.okno.MaSubor);
-        QVERIFY(!p.okno.Zmena);
-        QVERIFY(p.okno.NazovSuboru.isEmpty());
+        QVERIFY(!p.okno.dokument().MaSubor());
+        QVERIFY(!p.okno.dokument().Zmena());
+        QVERIFY(QString::fromStdString(p.okno.dokument().NazovSuboru()).isEmpty());
         QCOMPARE(p.Text("edStavba").text(), QString());
         QCOMPARE(p.Text("edRok").text(), QString());
         QCOMPARE(p.Zobrazene("edMo"), QStringLiteral("0,0"));
@@ -384,19 +384,19 @@ private slots:
 
         if (!pokracuje) {
             QCOMPARE(p.Obsah(), predtym);
-            QVERIFY(p.okno.Zmena);
-            QVERIFY(!p.okno.MaSubor);
-            QCOMPARE(p.okno.windowTitle(), TfHlavny::Titulok());
+            QVERIFY(p.okno.dokument().Zmena());
+            QVERIFY(!p.okno.dokument().MaSubor());
+            QCOMPARE(p.okno.windowTitle(), QStringLiteral("T A L V E N I X  1.2"));
             QCOMPARE(p.PocetVolani(Druh::SuborOtvorit), 0);
             QVERIFY(p.okno.isVisible());
         } else if (prikaz == QStringLiteral("New")) {
             QCOMPARE(p.Text("edStavba").text(), QString());
-            QVERIFY(!p.okno.Zmena);
+            QVERIFY(!p.okno.dokument().Zmena());
             QCOMPARE(p.okno.windowTitle(), kPredpona);
         } else if (prikaz == QStringLiteral("Open")) {
             QCOMPARE(p.Text("edStavba").text(), QStringLiteral("Okružná križovatka Ďumbierska – Žilinská"));
-            QCOMPARE(p.okno.NazovSuboru, otvarany);
-            QVERIFY(!p.okno.Zmena);
+            QCOMPARE(QString::fromStdString(p.okno.dokument().NazovSuboru()), otvarany);
+            QVERIFY(!p.okno.dokument().Zmena());
         } else {
             QVERIFY(!p.okno.isVisible());
         }
@@ -458,7 +458,7 @@ private slots:
         const QString subor = p.Kopia(QStringLiteral("zakladny.kr1"));
         p.okno.OtvorSubor(subor);
         Pis(p.Text("edStavba"), QStringLiteral(" 2"));
-        QVERIFY(p.okno.Zmena);
+        QVERIFY(p.okno.dokument().Zmena());
         const QByteArray predtym = Bajty(subor);
         const QByteArray obsah = p.Obsah();
 
@@ -474,10 +474,10 @@ private slots:
         // Nothing half-written stays beside the files.
         QCOMPARE(QDir(p.Cesta(QString())).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression("^\\.")),
                  QStringList());
-        QVERIFY(p.okno.Zmena);
+        QVERIFY(p.okno.dokument().Zmena());
         QCOMPARE(p.Obsah(), obsah);
-        QVERIFY(p.okno.MaSubor);
-        QCOMPARE(p.okno.NazovSuboru, ciel);
+        QVERIFY(p.okno.dokument().MaSubor());
+        QCOMPARE(QString::fromStdString(p.okno.dokument().NazovSuboru()), ciel);
         QCOMPARE(p.okno.windowTitle(), kPredpona + ciel);
         QVERIFY(p.okno.isVisible());
         const QStringList chyby = p.TextyChyb();
@@ -514,9 +514,9 @@ private slots:
         const QString cesta = p.Cesta(ulozene);
         QCOMPARE(QDir(p.Cesta(QString())).entryList(QDir::Files | QDir::Hidden), QStringList{ulozene});
         QCOMPARE(Riadky(cesta).at(1), QByteArray("Most"));
-        QCOMPARE(p.okno.NazovSuboru, cesta);
+        QCOMPARE(QString::fromStdString(p.okno.dokument().NazovSuboru()), cesta);
         QCOMPARE(p.okno.windowTitle(), kPredpona + cesta);
-        QVERIFY(!p.okno.Zmena);
+        QVERIFY(!p.okno.dokument().Zmena());
         // The dialog opens on the file that was written.
         p.Spusti("mnUlozAko");
         QCOMPARE(p.dialogy.Volania.constLast().parametre.constLast(), cesta);
@@ -540,7 +540,7 @@ private slots:
         p.okno.OtvorSubor(subor);
         QCOMPARE(p.Text("edStavba").text().size(), 100001);
         QCOMPARE(p.Text("edAutor").text().size(), 40000);
-        QVERIFY(!p.okno.Zmena);
+        QVERIFY(!p.okno.dokument().Zmena());
         p.Spusti("mnUloz");
         QCOMPARE(Bajty(subor), predtym);
         QVERIFY(p.TextyChyb().isEmpty());
@@ -613,9 +613,9 @@ private slots:
         QCOMPARE(p.Obsah(), obsah);
         QCOMPARE(Stlpec(Ovladac<QTableWidget>(p.okno, "sgVysledky"), 1), vysledky);
         QCOMPARE(p.Zobrazene("edMo"), mo);
-        QVERIFY(p.okno.Zmena);
-        QVERIFY(p.okno.MaSubor);
-        QCOMPARE(p.okno.NazovSuboru, subor);
+        QVERIFY(p.okno.dokument().Zmena());
+        QVERIFY(p.okno.dokument().MaSubor());
+        QCOMPARE(QString::fromStdString(p.okno.dokument().NazovSuboru()), subor);
         QCOMPARE(p.okno.windowTitle(), kPredpona + subor);
     }
 
@@ -662,7 +662,7 @@ private slots:
         QCOMPARE(Stlpec(Ovladac<QTableWidget>(p.okno, "sgVysledky"), 1), vysledky);
         QCOMPARE(p.Zobrazene("edOsob"), QStringLiteral("500"));
         QCOMPARE(p.Zobrazene("edB"), QStringLiteral("12,35"));
-        QVERIFY(!p.okno.Zmena);
+        QVERIFY(!p.okno.dokument().Zmena());
         QCOMPARE(p.dialogy.Druhy(), (QList<Druh>{Druh::SuborUlozit, Druh::SuborOtvorit}));
 
         QVERIFY(p.okno.close());
@@ -677,9 +677,9 @@ private slots:
         p.dialogy.SuboryOtvorit << p.Kopia(QStringLiteral("rucne_mo.kr1"));
         p.Spusti("mnOtvor");
         QCOMPARE(p.Zobrazene("edMo"), QStringLiteral("1234,6"));
-        QCOMPARE(p.okno.AktualneZadanie().Mo, double(1234.6f));
-        QVERIFY(p.okno.Zmena);
-        QVERIFY(p.okno.MaSubor);
+        QCOMPARE(p.okno.dokument().Obsah().zadanie.Mo, double(1234.6f));
+        QVERIFY(p.okno.dokument().Zmena());
+        QVERIFY(p.okno.dokument().MaSubor());
     }
 
     // From the command line a file may come as a relative name; the window
@@ -692,7 +692,7 @@ private slots:
         QVERIFY(QDir::setCurrent(p.Cesta(QString())));
         p.okno.OtvorSubor(QStringLiteral("./zakladny.kr1"));
         QDir::setCurrent(povodny);
-        QCOMPARE(p.okno.NazovSuboru, subor);
+        QCOMPARE(QString::fromStdString(p.okno.dokument().NazovSuboru()), subor);
         QCOMPARE(p.okno.windowTitle(), kPredpona + subor);
         QVERIFY(p.dialogy.Volania.isEmpty());
     }

@@ -111,9 +111,9 @@ private slots:
         QCOMPARE(w.maximumSize(), QSize(688, 680));
         QCOMPARE(w.centralWidget()->size(), QSize(688, 660));
         QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
-        QVERIFY(!w.MaSubor);
-        QVERIFY(!w.Zmena);
-        QVERIFY(w.NazovSuboru.isEmpty());
+        QVERIFY(!w.dokument().MaSubor());
+        QVERIFY(!w.dokument().Zmena());
+        QVERIFY(QString::fromStdString(w.dokument().NazovSuboru()).isEmpty());
 
         NAJDI(okruh, QComboBox, w, "cbPruhyOkruhu");
         NAJDI(vjazd, QComboBox, w, "cbPruhyVjazdu");
@@ -148,15 +148,15 @@ private slots:
         QCOMPARE(Stlpec(*jv, 0), QStringList(5));
         QCOMPARE(w.focusWidget(), jv);
 
-        const Zadanie z = w.AktualneZadanie();
+        const Zadanie z = w.dokument().Obsah().zadanie;
         QCOMPARE(z.Datum, Dnes().toStdString());
         QVERIFY(z.Stavba.empty() && z.Autor.empty());
         QCOMPARE(z.PruhyOkruhu, 1);
         QCOMPARE(z.PruhyVjazdu, 1);
         QCOMPARE(z.Mo, 0.0);
         QCOMPARE(z.Beta, 0.0);
-        QVERIFY(w.AktualneVysledky().Kvalita.empty());
-        QCOMPARE(w.AktualneVysledky().Kmax, 0.0);
+        QVERIFY(w.dokument().Obsah().vysledky.Kvalita.empty());
+        QCOMPARE(w.dokument().Obsah().vysledky.Kmax, 0.0);
 
         NAJDI(menu, QMenuBar, w, "MainMenu1");
         QCOMPARE(menu->height(), 20);
@@ -256,17 +256,20 @@ private slots:
             Ovladac<QRadioButton>(p.okno, "rbtOkruh").click();
         }) << false;
         QTest::newRow("a computation writing beta and gama") << Akcia([](Pracovisko& p) {
-            p.okno.ZobrazZadanie(NacitaneZadanie(), {});
+            p.okno.dokument().Prevezmi({NacitaneZadanie(), {}});
+        p.okno.ZobrazPosudenie(Dokument::Nahrada::ZoSuboru);
             Ovladac<QToolButton>(p.okno, "btVypocet").click();
         }) << false;
         QTest::newRow("a file's assessment shown") << Akcia([](Pracovisko& p) {
-            p.okno.ZobrazZadanie(NacitaneZadanie(), NacitaneVysledky());
+            p.okno.dokument().Prevezmi({NacitaneZadanie(), NacitaneVysledky()});
+        p.okno.ZobrazPosudenie(Dokument::Nahrada::ZoSuboru);
         }) << false;
         QTest::newRow("a file's intensity with more decimals than shown")
             << Akcia([](Pracovisko& p) {
                    Zadanie z = NacitaneZadanie();
                    z.Mo = 1234.56;
-                   p.okno.ZobrazZadanie(z, {});
+                   p.okno.dokument().Prevezmi({z, {}});
+        p.okno.ZobrazPosudenie(Dokument::Nahrada::ZoSuboru);
                })
             << true;
     }
@@ -277,9 +280,9 @@ private slots:
         Pracovisko p;
         p.okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&p.okno));
-        QVERIFY(!p.okno.Zmena);
+        QVERIFY(!p.okno.dokument().Zmena());
         akcia(p);
-        QCOMPARE(p.okno.Zmena, zmena);
+        QCOMPARE(p.okno.dokument().Zmena(), zmena);
     }
 
     void ciselnePoliaDoZadania()
@@ -290,7 +293,7 @@ private slots:
         Napis(Pole(p, "edB"), QStringLiteral("12.5"));
         Napis(Pole(p, "edB"), QStringLiteral("12.5x"));
         Napis(Pole(p, "edPeso"), QStringLiteral("250"));
-        const Zadanie z = p.okno.AktualneZadanie();
+        const Zadanie z = p.okno.dokument().Obsah().zadanie;
         QCOMPARE(z.Mo, 100000.0);
         QCOMPARE(z.Beta, 0.8999999761581421);
         QCOMPARE(z.B, 12.5);
@@ -303,7 +306,7 @@ private slots:
         QVERIFY(Text(p, "edVjazd").maxLength() > 1000);
         Pis(Text(p, "edVjazd"), QStringLiteral("Ľa☺b\tč€"));
         QCOMPARE(Text(p, "edVjazd").text(), QStringLiteral("Ľabč€"));
-        QCOMPARE(p.okno.AktualneZadanie().Vjazd, std::string("Ľabč€"));
+        QCOMPARE(p.okno.dokument().Obsah().zadanie.Vjazd, std::string("Ľabč€"));
     }
 
     // A letter typed as a base letter and a combining mark, or pasted so,
@@ -339,7 +342,7 @@ private slots:
         }
         Pis(pole, QStringLiteral(">"));
         QCOMPARE(pole.text(), QLatin1Char('<') + text + QLatin1Char('>'));
-        QCOMPARE(p.okno.AktualneZadanie().Stavba, (QLatin1Char('<') + text + QLatin1Char('>')).toStdString());
+        QCOMPARE(p.okno.dokument().Obsah().zadanie.Stavba, (QLatin1Char('<') + text + QLatin1Char('>')).toStdString());
     }
 
     void pruhy()
@@ -353,25 +356,26 @@ private slots:
         Vyber(okruh, 1);
         QCOMPARE(RiadokPola(Pole(p, "edBeta"))->text(), QStringLiteral("0,70"));
         QCOMPARE(p.okno.focusWidget(), &Pole(p, "edBeta"));
-        QCOMPARE(p.okno.AktualneZadanie().Beta, 0.7);
-        QCOMPARE(p.okno.AktualneZadanie().PruhyOkruhu, 2);
+        QCOMPARE(p.okno.dokument().Obsah().zadanie.Beta, 0.7);
+        QCOMPARE(p.okno.dokument().Obsah().zadanie.PruhyOkruhu, 2);
 
         Vyber(vjazd, 2);
         QCOMPARE(RiadokPola(Pole(p, "edGama"))->text(), QStringLiteral("0,50"));
         QCOMPARE(p.okno.focusWidget(), &Pole(p, "edGama"));
-        QCOMPARE(p.okno.AktualneZadanie().Gama, 0.5);
+        QCOMPARE(p.okno.dokument().Obsah().zadanie.Gama, 0.5);
 
         // A choice replaces a typed coefficient, also the choice of the item already chosen.
         Vyber(okruh, 0);
         Napis(Pole(p, "edBeta"), QStringLiteral("0,90"));
         Vyber(okruh, 0);
         QCOMPARE(RiadokPola(Pole(p, "edBeta"))->text(), QStringLiteral("0,95"));
-        QCOMPARE(p.okno.AktualneZadanie().Beta, 0.95);
+        QCOMPARE(p.okno.dokument().Obsah().zadanie.Beta, 0.95);
 
         // Setting the list from the program writes no default.
         Zadanie z = NacitaneZadanie();
         z.Beta = 0;
-        p.okno.ZobrazZadanie(z, {});
+        p.okno.dokument().Prevezmi({z, {}});
+        p.okno.ZobrazPosudenie(Dokument::Nahrada::ZoSuboru);
         QCOMPARE(okruh.currentIndex(), 1);
         QCOMPARE(RiadokPola(Pole(p, "edBeta"))->text(), QStringLiteral("0,00"));
     }
@@ -391,7 +395,7 @@ private slots:
         Napis(Pole(p, "edOsob"), QStringLiteral("500"));
         Napis(Pole(p, "edNaklad"), QStringLiteral("40"));
         Napis(Pole(p, "edKlbak"), QStringLiteral("5"));
-        p.okno.Zmena = false;
+        p.BezZmien();
         p.dialogy.Potvrdenia << potvrdene;
         Ovladac<QToolButton>(p.okno, "btPocetJV").click();
 
@@ -401,9 +405,9 @@ private slots:
         QCOMPARE(p.dialogy.Texty(),
                  QStringList{"Zapísať intenzitu dopravy v jednotkových vozidlách na okruhu?"});
         QCOMPARE(RiadokPola(Pole(p, "edMo"))->text(), potvrdene ? "600,0" : "42");
-        QCOMPARE(p.okno.AktualneZadanie().Mo, potvrdene ? 600.0 : 42.0);
-        QCOMPARE(p.okno.Zmena, potvrdene);
-        QCOMPARE(p.okno.AktualneZadanie().VozidlaMo, (PocetVozidiel{10, 500, 40, 5}));
+        QCOMPARE(p.okno.dokument().Obsah().zadanie.Mo, potvrdene ? 600.0 : 42.0);
+        QCOMPARE(p.okno.dokument().Zmena(), potvrdene);
+        QCOMPARE(p.okno.dokument().Obsah().zadanie.VozidlaMo, (PocetVozidiel{10, 500, 40, 5}));
     }
 
     void jednotkoveVozidlaNadRozsah()
@@ -418,8 +422,8 @@ private slots:
         QCOMPARE(p.dialogy.Texty(),
                  QStringList{"Zapísať intenzitu dopravy v jednotkových vozidlách na vjazde?"});
         QCOMPARE(RiadokPola(Pole(p, "edMe"))->text(), QStringLiteral("100000,0"));
-        QCOMPARE(p.okno.AktualneZadanie().Me, 100000.0);
-        QCOMPARE(p.okno.AktualneZadanie().Mo, 0.0);
+        QCOMPARE(p.okno.dokument().Obsah().zadanie.Me, 100000.0);
+        QCOMPARE(p.okno.dokument().Obsah().zadanie.Mo, 0.0);
     }
 
     // Each flow keeps its own counts; choosing a flow clears the grid and shows them.
@@ -433,15 +437,15 @@ private slots:
         Ovladac<QToolButton>(p.okno, "btPocetJV").click();
         QCOMPARE(Bunka(jv, 0, 0), QStringLiteral("1,5"));
 
-        p.okno.Zmena = false;
+        p.BezZmien();
         Ovladac<QRadioButton>(p.okno, "rbtVyjazd").click();
         QCOMPARE(Stlpec(jv, 0), QStringList(5));
         QCOMPARE(RiadokPola(Pole(p, "edMoto"))->text(), QStringLiteral("0"));
-        QVERIFY(!p.okno.Zmena);
+        QVERIFY(!p.okno.dokument().Zmena());
 
         Ovladac<QRadioButton>(p.okno, "rbtVjazd").click();
         Napis(Pole(p, "edKlbak"), QStringLiteral("9"));
-        Zadanie z = p.okno.AktualneZadanie();
+        Zadanie z = p.okno.dokument().Obsah().zadanie;
         QCOMPARE(z.VozidlaMe, (PocetVozidiel{0, 0, 0, 9}));
         QCOMPARE(z.VozidlaMa, (PocetVozidiel{}));
         QCOMPARE(z.VozidlaMo, (PocetVozidiel{3, 7, 0, 0}));
@@ -507,7 +511,7 @@ private slots:
         Napis(Pole(p, "edGama"), QStringLiteral("0"));
         if (vstupy[0] == 1687.5)
             Napis(Pole(p, "edBeta"), QStringLiteral("1"));
-        p.okno.Zmena = false;
+        p.BezZmien();
 
         Ovladac<QToolButton>(p.okno, "btVypocet").click();
 
@@ -517,7 +521,7 @@ private slots:
         QCOMPARE(ukazane, spravy);
         QCOMPARE(Stlpec(Ovladac<QTableWidget>(p.okno, "sgVysledky"), 1), stlpec);
         QCOMPARE(RiadokPola(Pole(p, "edBeta"))->text(), beta);
-        QVERIFY(!p.okno.Zmena);
+        QVERIFY(!p.okno.dokument().Zmena());
     }
 
     void vypocetZapiseKoeficienty()
@@ -525,15 +529,15 @@ private slots:
         Pracovisko p;
         ZadajPriklad(p, 600, 300, 400, 15);
         Ovladac<QToolButton>(p.okno, "btVypocet").click();
-        const Zadanie z = p.okno.AktualneZadanie();
+        const Zadanie z = p.okno.dokument().Obsah().zadanie;
         QCOMPARE(z.Beta, 0.95);
         QCOMPARE(z.Gama, 1.0);
         QCOMPARE(RiadokPola(Pole(p, "edGama"))->text(), QStringLiteral("1,00"));
-        QCOMPARE(p.okno.AktualneVysledky().Kvalita, std::string("A"));
+        QCOMPARE(p.okno.dokument().Obsah().vysledky.Kvalita, std::string("A"));
 
         // A later edit keeps the results until the next computation.
         Napis(Pole(p, "edMo"), QStringLiteral("700"));
-        QCOMPARE(p.okno.AktualneVysledky().Kmax, 900.0);
+        QCOMPARE(p.okno.dokument().Obsah().vysledky.Kmax, 900.0);
         QCOMPARE(Bunka(Ovladac<QTableWidget>(p.okno, "sgVysledky"), 1, 1), QStringLiteral("900,0"));
     }
 
@@ -562,7 +566,8 @@ private slots:
 
         Zadanie z = NacitaneZadanie();
         Vysledky v = NacitaneVysledky();
-        p.okno.ZobrazZadanie(z, v);
+        p.okno.dokument().Prevezmi({z, v});
+        p.okno.ZobrazPosudenie(Dokument::Nahrada::ZoSuboru);
 
         QCOMPARE(Text(p, "edStavba").text(), QStringLiteral("Obchvat Žiliny"));
         QCOMPARE(Text(p, "edAutor").text(), QStringLiteral("Ing. Ďurček"));
@@ -577,9 +582,9 @@ private slots:
         // Every row shows its number, the "-" of a three-lane entry included.
         QCOMPARE(Stlpec(Ovladac<QTableWidget>(p.okno, "sgVysledky"), 1),
                  (QStringList{"0,350", "900,0", "44,44", "66,67", "500,0", "4,67", "7,0", "A", "0,000", "0,0"}));
-        QVERIFY(!p.okno.Zmena);
+        QVERIFY(!p.okno.dokument().Zmena());
 
-        const Zadanie a = p.okno.AktualneZadanie();
+        const Zadanie a = p.okno.dokument().Obsah().zadanie;
         QCOMPARE(a.Stavba, z.Stavba);
         QCOMPARE(a.Datum, z.Datum);
         QCOMPARE(a.VozidlaMa, z.VozidlaMa);
@@ -587,33 +592,36 @@ private slots:
         QCOMPARE(a.Beta, z.Beta);
         QCOMPARE(a.PruhyVjazdu, 3);
         QCOMPARE(a.Peso, 200);
-        QCOMPARE(p.okno.AktualneVysledky().SV, 44.444);
+        QCOMPARE(p.okno.dokument().Obsah().vysledky.SV, 44.444);
 
         // A number with more decimals than its field shows is taken rounded.
         z.Mo = 1234.56;
         z.PruhyOkruhu = 0; // no item chosen
         z.PruhyVjazdu = 8; // not a lane count: the list stays as it was
-        p.okno.ZobrazZadanie(z, v);
-        QVERIFY(p.okno.Zmena);
-        QCOMPARE(p.okno.AktualneZadanie().Mo, double(1234.6f));
+        p.okno.dokument().Prevezmi({z, v});
+        p.okno.ZobrazPosudenie(Dokument::Nahrada::ZoSuboru);
+        QVERIFY(p.okno.dokument().Zmena());
+        QCOMPARE(p.okno.dokument().Obsah().zadanie.Mo, double(1234.6f));
         QCOMPARE(Ovladac<QComboBox>(p.okno, "cbPruhyOkruhu").currentIndex(), -1);
-        QCOMPARE(p.okno.AktualneZadanie().PruhyOkruhu, 0);
+        QCOMPARE(p.okno.dokument().Obsah().zadanie.PruhyOkruhu, 0);
         QCOMPARE(Ovladac<QComboBox>(p.okno, "cbPruhyVjazdu").currentIndex(), 2);
     }
 
     void noveZadanie()
     {
         Pracovisko p;
-        p.okno.ZobrazZadanie(NacitaneZadanie(), NacitaneVysledky());
+        p.okno.dokument().Prevezmi({NacitaneZadanie(), NacitaneVysledky()});
+        p.okno.ZobrazPosudenie(Dokument::Nahrada::ZoSuboru);
         Ovladac<QRadioButton>(p.okno, "rbtVyjazd").click();
         p.dialogy.Potvrdenia << false;
         Ovladac<QToolButton>(p.okno, "btPocetJV").click();
         Ovladac<QToolButton>(p.okno, "btVypocet").click();
-        p.okno.Zmena = true;
+        p.okno.dokument().Uprav();
 
-        p.okno.NoveZadanie();
+        p.okno.dokument().NovePosudenie();
+        p.okno.ZobrazPosudenie(Dokument::Nahrada::Nove);
 
-        QVERIFY(!p.okno.Zmena);
+        QVERIFY(!p.okno.dokument().Zmena());
         QCOMPARE(Text(p, "edStavba").text(), QString());
         QCOMPARE(Text(p, "edVjazd").text(), QString());
         QCOMPARE(Text(p, "edRok").text(), QString());
@@ -629,13 +637,13 @@ private slots:
         QCOMPARE(RiadokPola(Pole(p, "edMo"))->text(), QStringLiteral("0,0"));
         QCOMPARE(RiadokPola(Pole(p, "edGama"))->text(), QStringLiteral("0,00"));
 
-        const Zadanie z = p.okno.AktualneZadanie();
+        const Zadanie z = p.okno.dokument().Obsah().zadanie;
         QCOMPARE(z.VozidlaMo, PocetVozidiel{});
         QCOMPARE(z.VozidlaMa, PocetVozidiel{});
         QCOMPARE(z.VozidlaMe, PocetVozidiel{});
         QCOMPARE(z.Mo + z.Ma + z.Me + z.B + z.Beta + z.Gama, 0.0);
         QCOMPARE(z.Peso, 0);
-        const Vysledky& v = p.okno.AktualneVysledky();
+        const Vysledky& v = p.okno.dokument().Obsah().vysledky;
         QVERIFY(v.Kvalita.empty());
         QCOMPARE(v.Kmax + v.Alfa + v.SV + v.SVk + v.Tc + v.RK + v.L + v.Kzk + v.Kep, 0.0);
     }
@@ -649,8 +657,8 @@ private slots:
         QCOMPARE(p.dialogy.Texty(), QStringList{"Uložiť zmeny do súboru?"});
         QCOMPARE(p.okno.windowTitle(), QStringLiteral("T A L V E N I X  1.2 - "));
         QCOMPARE(Text(p, "edStavba").text(), QString());
-        QVERIFY(!p.okno.Zmena);
-        QVERIFY(!p.okno.MaSubor);
+        QVERIFY(!p.okno.dokument().Zmena());
+        QVERIFY(!p.okno.dokument().MaSubor());
 
         // Nothing changed since: no prompt.
         Ovladac<QToolButton>(p.okno, "SpeedButton1").click();

@@ -83,7 +83,7 @@ QStringList Stav(Pracovisko& p) {
                        Stlpec(Ovladac<QTableWidget>(p.okno, "sgJV"), 0);
     for (const char* meno : {"edMo", "edMa", "edMe", "edB", "edBeta", "edGama"})
         stav << Zobrazene(p, meno);
-    stav << Ovladac<QLineEdit>(p.okno, "edDatum").text() << QString::number(p.okno.Zmena)
+    stav << Ovladac<QLineEdit>(p.okno, "edDatum").text() << QString::number(p.okno.dokument().Zmena())
          << p.dialogy.Texty();
     return stav;
 }
@@ -205,7 +205,7 @@ private slots:
             return RiadokPola(*static_cast<CisloPole*>(ovladac))->text();
         };
         const QString predtym = text();
-        const Zadanie zadanie = p.okno.AktualneZadanie();
+        const Zadanie zadanie = p.okno.dokument().Obsah().zadanie;
         if (sFokusom)
             ovladac->setFocus(Qt::TabFocusReason);
 
@@ -215,15 +215,15 @@ private slots:
         if (sFokusom) {
             QVERIFY(prijate);
             QCOMPARE(text(), poKroku);
-            QVERIFY(p.okno.Zmena);
+            QVERIFY(p.okno.dokument().Zmena());
         } else {
             QVERIFY(!prijate);
             QCOMPARE(text(), predtym);
-            QVERIFY(!p.okno.Zmena);
+            QVERIFY(!p.okno.dokument().Zmena());
             QCOMPARE(MenoFokusu(), QStringLiteral("sgJV"));
-            QCOMPARE(p.okno.AktualneZadanie().Gama, zadanie.Gama);
-            QCOMPARE(p.okno.AktualneZadanie().PruhyVjazdu, zadanie.PruhyVjazdu);
-            QCOMPARE(p.okno.AktualneZadanie().Peso, zadanie.Peso);
+            QCOMPARE(p.okno.dokument().Obsah().zadanie.Gama, zadanie.Gama);
+            QCOMPARE(p.okno.dokument().Obsah().zadanie.PruhyVjazdu, zadanie.PruhyVjazdu);
+            QCOMPARE(p.okno.dokument().Obsah().zadanie.Peso, zadanie.Peso);
         }
     }
 

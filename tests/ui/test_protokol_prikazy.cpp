@@ -26,7 +26,8 @@ struct PracoviskoSProtokolom : Pracovisko {
         okno.PripojProtokol(&protokol);
         Zadanie z = PrikladMetody();
         z.Stavba = "Obchvat Žiliny";
-        okno.ZobrazZadanie(z, Vysledky{});
+        okno.dokument().Prevezmi({z, Vysledky{}});
+        okno.ZobrazPosudenie(Dokument::Nahrada::ZoSuboru);
     }
 };
 
@@ -41,7 +42,7 @@ private slots:
         PracoviskoSProtokolom p;
         p.okno.mnProtokolClick();
         QVERIFY(p.protokol.isVisible());
-        QCOMPARE(p.okno.AktualneVysledky().Kvalita, std::string("A"));
+        QCOMPARE(p.okno.dokument().Obsah().vysledky.Kvalita, std::string("A"));
         QVERIFY(p.dialogy.Volania.isEmpty());
         p.okno.mnProtokolClick();
         QVERIFY(p.protokol.isVisible());
@@ -50,7 +51,8 @@ private slots:
     void nahladAjPoOdmietnutomVypocte()
     {
         PracoviskoSProtokolom p;
-        p.okno.NoveZadanie();
+        p.okno.dokument().NovePosudenie();
+        p.okno.ZobrazPosudenie(Dokument::Nahrada::Nove);
         p.okno.mnProtokolClick();
         QCOMPARE(p.dialogy.Texty(), QStringList{ZUtf8(kSpravaChybaMo)});
         QVERIFY(p.protokol.isVisible());
@@ -66,7 +68,7 @@ private slots:
         QFile pdf(cesta);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
-        QCOMPARE(p.okno.AktualneVysledky().Kvalita, std::string("A"));
+        QCOMPARE(p.okno.dokument().Obsah().vysledky.Kvalita, std::string("A"));
 
         // The dialog's title, filter and suffix, and the name chosen last.
         p.okno.mnPDFClick();
@@ -131,7 +133,7 @@ private slots:
         p.dialogy.Tlace = {false};
         p.okno.mnTlacClick();
         QCOMPARE(p.dialogy.Druhy(), QList{FalosneDialogy::Druh::Tlac});
-        QCOMPARE(p.okno.AktualneVysledky().Kvalita, std::string("A"));
+        QCOMPARE(p.okno.dokument().Obsah().vysledky.Kvalita, std::string("A"));
     }
 };
 

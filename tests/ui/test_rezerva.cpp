@@ -22,7 +22,8 @@ struct PracoviskoRezervy : Pracovisko {
         z.Me = me;
         z.Vjazd = "Vjazd od Martina";
         z.Rok = std::move(rok);
-        okno.ZobrazZadanie(z, Vysledky{});
+        okno.dokument().Prevezmi({z, Vysledky{}});
+        okno.ZobrazPosudenie(Dokument::Nahrada::ZoSuboru);
     }
 
     TfRezerva* Rezerva() { return okno.findChild<TfRezerva*>(QStringLiteral("fRezerva")); }
@@ -72,7 +73,8 @@ private slots:
     void odmietnutyVypocetNeotvoriOkno()
     {
         PracoviskoRezervy p;
-        p.okno.NoveZadanie();
+        p.okno.dokument().NovePosudenie();
+        p.okno.ZobrazPosudenie(Dokument::Nahrada::Nove);
         p.okno.mnRezervaClick();
         QCOMPARE(p.dialogy.Texty(), QStringList{Text(kSpravaChybaMo)});
         QVERIFY(!p.Rezerva() || !p.Rezerva()->isVisible());
@@ -83,9 +85,10 @@ private slots:
         PracoviskoRezervy p;
         p.okno.mnRezervaClick();
         const QStringList pred = p.Rezerva()->TextyTabulky()[4];
-        Zadanie z = p.okno.AktualneZadanie();
+        Zadanie z = p.okno.dokument().Obsah().zadanie;
         z.Me = 550;
-        p.okno.ZobrazZadanie(z, Vysledky{});
+        p.okno.dokument().Prevezmi({z, Vysledky{}});
+        p.okno.ZobrazPosudenie(Dokument::Nahrada::ZoSuboru);
         p.okno.btVypocetClick();
         const QStringList po = p.Rezerva()->TextyTabulky()[4];
         QCOMPARE(po[1], QStringLiteral("+30,4 %"));

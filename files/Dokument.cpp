@@ -1,0 +1,181 @@
+#include "Dokument.h"
+
+#include "HodnotyPoli.h"
+#include "Pripona.h"
+#include "Subor.h"
+
+#include <filesystem>
+#include <utility>
+#include <variant>
+
+namespace {
+
+constexpr std::string_view kPripona = ".kr1";
+
+// The caption names the file by its full path, also when it came as a relative one.
+std::string PlnaCesta(const std::string& cesta)
+{
+    return std::filesystem::absolute(std::filesystem::path(cesta)).lexically_normal().string();
+}
+
+} // namespace
+
+Dokument::Dokument(Pouzivatel& pouzivatel, std::function<std::string()> dnes)
+    : pouzivatel_(pouzivatel)
+    , dnes_(std::move(dnes))
+{
+    posudenie_.zadanie.Datum = dnes_();
+}
+
+Zadanie& Dokument::Uprav()
+{
+    zmena_ = true;
+    return posudenie_.zadanie;
+}
+
+VypocetVysledok Dokument::Vypocitaj(std::string_view oddelovac)
+{
+    Zadanie z = posudenie_.zadanie;
+    VypocetVysledok vypocet = ::Vypocitaj(z, posudenie_.vysledky, oddelovac);
+    if (vypocet.Vykonany) {
+        // The defaults the computation chose for beta and gama show in their
+        // fields exactly: nothing to announce as a change.
+        Zadanie& zadanie = posudenie_.zadanie;
+        zadanie.Mo = z.Mo;
+        zadanie.Ma = z.Ma;
+        zadanie.Me = z.Me;
+        zadanie.B = z.B;
+        zadanie.Beta = z.Beta;
+        zadanie.Gama = z.Gama;
+    }
+    return vypocet;
+}
+
+bool Dokument::PonukniUlozenie()
+{
+    if (!zmena_)
+        return true;
+    switch (pouzivatel_.OtazkaUlozit("Uložiť zmeny do súboru?")) {
+    case Pouzivatel::Odpoved::Ano:
+        return Uloz();
+    case Pouzivatel::Odpoved::Nie:
+        return true;
+    case Pouzivatel::Odpoved::Zrusit:
+        break;
+    }
+    return false;
+}
+
+void Dokument::Zapis()
+{
+    ZapisSubor(std::filesystem::path(nazovSuboru_), posudenie_.zadanie, posudenie_.vysledky);
+    zmena_ = false;
+}
+
+bool Dokument::Uloz()
+{
+    if (!maSubor_)
+        return UlozAko();
+    Zapis();
+    return true;
+}
+
+bool Dokument::UlozAko()
+{
+    const std::string vybrana = pouzivatel_.SuborUlozit("Uložiť súbor ako ...", posledneUlozenie_);
+    if (vybrana.empty())
+        return false;
+    // The open dialog lists "*.kr1" only: a name that does not end so would
+    // be saved out of its sight ("Vjazd č. 2" has " 2" for an extension).
+    const std::string cesta = SPriponou(vybrana, kPripona);
+    posledneUlozenie_ = cesta;
+    // The chosen name stays bound even when the write fails: the next Save
+    // tries the same file again.
+    maSubor_ = true;
+    nazovSuboru_ = PlnaCesta(cesta);
+    titulok_ = std::string(kNazovProgramu) + " - " + nazovSuboru_;
+    Zapis();
+    return true;
+}
+
+Dokument::Nahrada Dokument::Novy()
+{
+    if (!PonukniUlozenie())
+        return Nahrada::Ziadna;
+    maSubor_ = false;
+    nazovSuboru_.clear();
+    titulok_ = std::string(kNazovProgramu) + " - ";
+    NovePosudenie();
+    return Nahrada::Nove;
+}
+
+Dokument::Nahrada Dokument::Otvor()
+{
+    if (!PonukniUlozenie())
+        return Nahrada::Ziadna;
+    const std::string cesta = pouzivatel_.SuborOtvorit("Otvoriť súbor", posledneOtvorenie_);
+    if (cesta.empty())
+        return Nahrada::Ziadna;
+    posledneOtvorenie_ = cesta;
+    return OtvorSubor(cesta);
+}
+
+Dokument::Nahrada Dokument::OtvorSubor(const std::string& cesta)
+{
+    const std::string plna = PlnaCesta(cesta);
+    // A file that cannot be read throws here, before anything of the
+    // assessment or its binding has changed.
+    const VysledokNacitania vysledok =
+        NacitajSubor(std::filesystem::path(plna), posudenie_.zadanie.PruhyOkruhu,
+                     posudenie_.zadanie.PruhyVjazdu);
+
+    if (const auto* precitane = std::get_if<Posudenie>(&vysledok)) {
+        maSubor_ = true;
+        nazovSuboru_ = plna;
+        titulok_ = std::string(kNazovProgramu) + " - " + nazovSuboru_;
+        Prevezmi(*precitane);
+        return Nahrada::ZoSuboru;
+    }
+
+    pouzivatel_.Oznam(std::get<Sprava>(vysledok));
+    // The file was refused: what was open before gives way to a new
+    // assessment, without asking again.
+    zmena_ = false;
+    return Novy();
+}
+
+bool Dokument::Koniec()
+{
+    return pouzivatel_.Potvrdenie("Chcete ukončiť program?");
+}
+
+bool Dokument::Zatvor()
+{
+    return PonukniUlozenie();
+}
+
+void Dokument::NovePosudenie()
+{
+    Zadanie& z = posudenie_.zadanie;
+    z.VozidlaMo = {};
+    z.VozidlaMa = {};
+    z.VozidlaMe = {};
+    z.Datum = dnes_();
+    z.Stavba.clear();
+    z.Rok.clear();
+    z.Vjazd.clear();
+    z.Mo = z.Ma = z.Me = z.B = 0;
+    z.Beta = z.Gama = 0;
+    z.Peso = 0;
+    posudenie_.vysledky = Vysledky{};
+    zmena_ = false;
+}
+
+void Dokument::Prevezmi(const Posudenie& precitane)
+{
+    // A file may hold values no field can: the assessment keeps what the
+    // fields show, so the computation, the next save and the protocol agree.
+    posudenie_.zadanie = ZadanieAkoVOkne(precitane.zadanie);
+    posudenie_.vysledky = precitane.vysledky;
+    zmena_ = ZaokruhliVOkne(precitane.zadanie);
+}

@@ -1,0 +1,25 @@
+// What the document asks the user and tells them, in plain types: the window
+// answers through its dialogs, the tests from a script.
+#pragma once
+
+#include "Vypocet.h"
+
+#include <string>
+
+class Pouzivatel {
+public:
+    enum class Odpoved { Ano, Nie, Zrusit };
+
+    virtual ~Pouzivatel() = default;
+
+    // Yes, No and Cancel.
+    virtual Odpoved OtazkaUlozit(const std::string& text) = 0;
+    // OK and Cancel; true only on OK.
+    virtual bool Potvrdenie(const std::string& text) = 0;
+    // A ".kr1" file to read or to write; `posledny` is the name chosen last in
+    // the same dialog. Empty when the dialog was cancelled.
+    virtual std::string SuborOtvorit(const std::string& titulok, const std::string& posledny) = 0;
+    virtual std::string SuborUlozit(const std::string& titulok, const std::string& posledny) = 0;
+    // A warning or an information, with one OK button.
+    virtual void Oznam(const Sprava& sprava) = 0;
+};

@@ -1,0 +1,449 @@
+// The document's commands without any window: each command with and without
+// unsaved changes, each answer of the user and each outcome of the read or
+// the write, and what is on disk, bound, captioned and flagged afterwards.
+#include "ChybaSuboru.h"
+#include "Dokument.h"
+#include "ObsahSuboru.h"
+#include "SpravySuboru.h"
+#include "Subor.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kOtazkaUlozit = "Uložiť zmeny do súboru?";
+const std::string kOtazkaKoniec = "Chcete ukončiť program?";
+constexpr const char* kDnes = "7. 4. 2007";
+
+// One question the user is expected to be asked, with the answer they give.
+struct Krok {
+    std::string otazka; // what the fake saw: kind and text
+    std::string odpoved;
+};
+
+Krok Ulozit(const char* odpoved) { return {"Otázka: " + kOtazkaUlozit, odpoved}; }
+Krok Potvrdit(bool ok) { return {"Potvrdenie: " + kOtazkaKoniec, ok ? "OK" : "Zrušiť"}; }
+Krok Otvorit(const char* subor) { return {"Otvoriť: Otvoriť súbor", subor}; }
+Krok UlozitAko(const char* subor) { return {"Uložiť ako: Uložiť súbor ako ...", subor}; }
+Krok Oznam(DruhSpravy druh, const std::string& text)
+{
+    return {(druh == DruhSpravy::Varovanie ? "Varovanie: " : "Informácia: ") + text, ""};
+}
+
+// Answers from its script only: a question the script does not expect fails
+// the test at once, a scripted answer left unused fails it at the end. File
+// names are answered within the test's folder.
+class SkriptovanyPouzivatel final : public Pouzivatel {
+public:
+    explicit SkriptovanyPouzivatel(fs::path priecinok) : priecinok_(std::move(priecinok)) {}
+    ~SkriptovanyPouzivatel() override
+    {
+        for (const Krok& krok : skript)
+            ADD_FAILURE() << "not asked: " << krok.otazka;
+    }
+
+    std::deque<Krok> skript;
+    std::vector<std::string> posledne; // the last names the file dialogs offered
+
+    Odpoved OtazkaUlozit(const std::string& text) override
+    {
+        const std::string a = Odpovedz("Otázka: " + text);
+        return a == "Áno" ? Odpoved::Ano : a == "Nie" ? Odpoved::Nie : Odpoved::Zrusit;
+    }
+    bool Potvrdenie(const std::string& text) override
+    {
+        return Odpovedz("Potvrdenie: " + text) == "OK";
+    }
+    std::string SuborOtvorit(const std::string& titulok, const std::string& posledny) override
+    {
+        posledne.push_back(posledny);
+        return Cesta(Odpovedz("Otvoriť: " + titulok));
+    }
+    std::string SuborUlozit(const std::string& titulok, const std::string& posledny) override
+    {
+        posledne.push_back(posledny);
+        return Cesta(Odpovedz("Uložiť ako: " + titulok));
+    }
+    void Oznam(const Sprava& sprava) override
+    {
+        Odpovedz((sprava.Druh == DruhSpravy::Varovanie ? "Varovanie: " : "Informácia: ") +
+                 sprava.Text);
+    }
+
+private:
+    std::string Odpovedz(const std::string& otazka)
+    {
+        if (skript.empty()) {
+            ADD_FAILURE() << "asked without a script: " << otazka;
+            return {};
+        }
+        const Krok krok = skript.front();
+        skript.pop_front();
+        EXPECT_EQ(otazka, krok.otazka);
+        return krok.odpoved;
+    }
+    std::string Cesta(const std::string& meno) const
+    {
+        return meno.empty() ? meno : (priecinok_ / meno).string();
+    }
+
+    fs::path priecinok_;
+};
+
+enum class Prikaz { Novy, Otvor, Uloz, UlozAko, Koniec, Zatvor };
+
+// The folder of a case holds "povodny.kr1", the file bound at the start when
+// a case says so, "dobry.kr1" with another assessment, "cudzi.kr1" of a newer
+// version and "poskodeny.kr1" with a damaged header; "chyba/" does not exist,
+// so nothing can be written into it nor read from it.
+struct Pripad {
+    const char* nazov;
+    Prikaz prikaz;
+    bool zmena;      // unsaved changes at the start
+    bool viazany;    // "povodny.kr1" bound at the start
+    bool bezPriecinka; // the bound file's folder is gone: its save fails
+    std::vector<Krok> skript;
+    // What follows.
+    bool chyba;         // ChybaSuboru reached the caller
+    bool pokracuje;     // the command went on / the window may close
+    const char* stavba; // the assessment's "Stavba" afterwards
+    const char* subor;  // the bound file afterwards, "" for none
+    const char* titulok; // the caption's file part: nullptr for the program alone
+    bool zmenaPotom;
+    // The file the assessment was written to, "" for none; with a "*" at the
+    // end, the changed assessment was saved there before it gave way.
+    const char* zapisany;
+};
+
+std::ostream& operator<<(std::ostream& os, const Pripad& p) { return os << p.nazov; }
+
+class DokumentNaDisku : public ::testing::TestWithParam<Pripad> {
+protected:
+    void SetUp() override
+    {
+        std::random_device nahoda;
+        priecinok_ = fs::temp_directory_path() /
+                     ("talvenix-dokument-" + std::to_string(nahoda()) + std::to_string(nahoda()));
+        ASSERT_TRUE(fs::create_directories(priecinok_ / "pod"));
+        Zapis("pod/povodny.kr1", "Pôvodná");
+        Zapis("dobry.kr1", "Z disku");
+        std::ofstream(priecinok_ / "cudzi.kr1", std::ios::binary) << "*TALVENIX 9.9*\r\n";
+        std::ofstream(priecinok_ / "poskodeny.kr1", std::ios::binary) << "nič\r\n";
+    }
+    void TearDown() override { fs::remove_all(priecinok_); }
+
+    void Zapis(const char* meno, const char* stavba)
+    {
+        Zadanie z;
+        z.Stavba = stavba;
+        z.Mo = 600;
+        ZapisSubor(priecinok_ / meno, z, Vysledky{});
+    }
+    std::string Obsah(const std::string& meno) const
+    {
+        std::ifstream in(priecinok_ / meno, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::string Plna(const std::string& meno) const
+    {
+        return meno.empty() ? meno : (priecinok_ / meno).string();
+    }
+
+    fs::path priecinok_;
+};
+
+TEST_P(DokumentNaDisku, Prikaz)
+{
+    const Pripad& p = GetParam();
+    SkriptovanyPouzivatel pouzivatel(priecinok_);
+    Dokument dokument(pouzivatel, [] { return std::string(kDnes); });
+
+    if (p.viazany) {
+        ASSERT_EQ(dokument.OtvorSubor(Plna("pod/povodny.kr1")), Dokument::Nahrada::ZoSuboru);
+    }
+    if (p.zmena) {
+        dokument.Uprav().Stavba = "Zmenená";
+    }
+    if (p.bezPriecinka) {
+        fs::remove_all(priecinok_ / "pod");
+    }
+    const std::string pred = Obsah("pod/povodny.kr1");
+    const std::string dobryPred = Obsah("dobry.kr1");
+    pouzivatel.skript.assign(p.skript.begin(), p.skript.end());
+
+    bool pokracuje = false;
+    bool chyba = false;
+    try {
+        switch (p.prikaz) {
+        case Prikaz::Novy: pokracuje = dokument.Novy() != Dokument::Nahrada::Ziadna; break;
+        case Prikaz::Otvor: pokracuje = dokument.Otvor() != Dokument::Nahrada::Ziadna; break;
+        case Prikaz::Uloz: pokracuje = dokument.Uloz(); break;
+        case Prikaz::UlozAko: pokracuje = dokument.UlozAko(); break;
+        case Prikaz::Koniec: pokracuje = dokument.Koniec(); break;
+        case Prikaz::Zatvor: pokracuje = dokument.Zatvor(); break;
+        }
+    } catch (const ChybaSuboru&) {
+        chyba = true;
+    }
+
+    EXPECT_EQ(chyba, p.chyba);
+    EXPECT_EQ(pokracuje, p.pokracuje);
+    EXPECT_EQ(dokument.Obsah().zadanie.Stavba, p.stavba);
+    EXPECT_EQ(dokument.NazovSuboru(), Plna(p.subor));
+    EXPECT_EQ(dokument.MaSubor(), *p.subor != '\0');
+    EXPECT_EQ(dokument.Titulok(), std::string(Dokument::kNazovProgramu) +
+                                      (p.titulok ? " - " + Plna(p.titulok) : std::string()));
+    EXPECT_EQ(dokument.Zmena(), p.zmenaPotom);
+
+    // What was written holds the assessment as it stands; nothing else changed.
+    std::string zapisany = p.zapisany;
+    if (!zapisany.empty() && zapisany.back() == '*') {
+        zapisany.pop_back();
+        const VysledokNacitania ulozene = NacitajSubor(priecinok_ / zapisany, 1, 1);
+        EXPECT_EQ(std::get<Posudenie>(ulozene).zadanie.Stavba, "Zmenená");
+    } else if (!zapisany.empty()) {
+        EXPECT_EQ(Obsah(zapisany), ZapisObsah(dokument.Obsah().zadanie, dokument.Obsah().vysledky));
+    }
+    if (zapisany != "pod/povodny.kr1" && !p.bezPriecinka) {
+        EXPECT_EQ(Obsah("pod/povodny.kr1"), pred);
+    }
+    EXPECT_EQ(Obsah("dobry.kr1"), dobryPred);
+    for (const char* meno : {"novy.kr1", "novy", "chyba/novy.kr1"}) {
+        if (zapisany != meno) {
+            EXPECT_FALSE(fs::exists(priecinok_ / meno)) << meno;
+        }
+    }
+}
+
+const std::string kNovsia = SpravaNovsiaVerzia();
+const std::string kPoskodeny(kSpravaPoskodenySubor);
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Dokument, DokumentNaDisku, ::testing::Values(
+    // New: the prompt only with changes; a new assessment drops the binding.
+    Pripad{"NovyBezZmien", Prikaz::Novy, false, true, false, {},
+           false, true, "", "", "", false, ""},
+    Pripad{"NovyZmenyNie", Prikaz::Novy, true, true, false, {Ulozit("Nie")},
+           false, true, "", "", "", false, ""},
+    Pripad{"NovyZmenyZrusit", Prikaz::Novy, true, true, false, {Ulozit("Zrušiť")},
+           false, false, "Zmenená", "pod/povodny.kr1", "pod/povodny.kr1", true, ""},
+    Pripad{"NovyZmenyAnoViazany", Prikaz::Novy, true, true, false, {Ulozit("Áno")},
+           false, true, "", "", "", false, "pod/povodny.kr1*"},
+    Pripad{"NovyZmenyAnoZapisZlyha", Prikaz::Novy, true, true, true, {Ulozit("Áno")},
+           true, false, "Zmenená", "pod/povodny.kr1", "pod/povodny.kr1", true, ""},
+    Pripad{"NovyZmenyAnoNeviazanyDialogZruseny", Prikaz::Novy, true, false, false,
+           {Ulozit("Áno"), UlozitAko("")},
+           false, false, "Zmenená", "", nullptr, true, ""},
+    Pripad{"NovyZmenyAnoNeviazanyZapisZlyha", Prikaz::Novy, true, false, false,
+           {Ulozit("Áno"), UlozitAko("chyba/novy")},
+           true, false, "Zmenená", "chyba/novy.kr1", "chyba/novy.kr1", true, ""},
+
+    // Open: the prompt, the dialog, then the file read, refused or unreadable.
+    Pripad{"OtvorBezZmienPrecitany", Prikaz::Otvor, false, false, false, {Otvorit("dobry.kr1")},
+           false, true, "Z disku", "dobry.kr1", "dobry.kr1", false, ""},
+    Pripad{"OtvorDialogZruseny", Prikaz::Otvor, false, true, false, {Otvorit("")},
+           false, false, "Pôvodná", "pod/povodny.kr1", "pod/povodny.kr1", false, ""},
+    Pripad{"OtvorZmenyZrusit", Prikaz::Otvor, true, true, false, {Ulozit("Zrušiť")},
+           false, false, "Zmenená", "pod/povodny.kr1", "pod/povodny.kr1", true, ""},
+    Pripad{"OtvorZmenyNie", Prikaz::Otvor, true, true, false,
+           {Ulozit("Nie"), Otvorit("dobry.kr1")},
+           false, true, "Z disku", "dobry.kr1", "dobry.kr1", false, ""},
+    Pripad{"OtvorZmenyAnoUlozeneAPrecitany", Prikaz::Otvor, true, true, false,
+           {Ulozit("Áno"), Otvorit("dobry.kr1")},
+           false, true, "Z disku", "dobry.kr1", "dobry.kr1", false, "pod/povodny.kr1*"},
+    Pripad{"OtvorZmenyAnoZapisZlyha", Prikaz::Otvor, true, true, true, {Ulozit("Áno")},
+           true, false, "Zmenená", "pod/povodny.kr1", "pod/povodny.kr1", true, ""},
+    Pripad{"OtvorNovsiaVerziaDaNove", Prikaz::Otvor, false, true, false,
+           {Otvorit("cudzi.kr1"), Oznam(DruhSpravy::Informacia, kNovsia)},
+           false, true, "", "", "", false, ""},
+    Pripad{"OtvorPoskodenyDaNoveBezOtazky", Prikaz::Otvor, true, true, false,
+           {Ulozit("Nie"), Otvorit("poskodeny.kr1"), Oznam(DruhSpravy::Varovanie, kPoskodeny)},
+           false, true, "", "", "", false, ""},
+    Pripad{"OtvorNecitatelnyNicNemeni", Prikaz::Otvor, true, true, false,
+           {Ulozit("Nie"), Otvorit("chyba/subor.kr1")},
+           true, false, "Zmenená", "pod/povodny.kr1", "pod/povodny.kr1", true, ""},
+
+    // Save: the bound file, or Save As when none is bound.
+    Pripad{"UlozViazany", Prikaz::Uloz, true, true, false, {},
+           false, true, "Zmenená", "pod/povodny.kr1", "pod/povodny.kr1", false, "pod/povodny.kr1"},
+    Pripad{"UlozViazanyBezZmien", Prikaz::Uloz, false, true, false, {},
+           false, true, "Pôvodná", "pod/povodny.kr1", "pod/povodny.kr1", false, "pod/povodny.kr1"},
+    Pripad{"UlozViazanyZapisZlyha", Prikaz::Uloz, true, true, true, {},
+           true, false, "Zmenená", "pod/povodny.kr1", "pod/povodny.kr1", true, ""},
+    Pripad{"UlozNeviazanyPyta", Prikaz::Uloz, true, false, false, {UlozitAko("novy")},
+           false, true, "Zmenená", "novy.kr1", "novy.kr1", false, "novy.kr1"},
+    Pripad{"UlozNeviazanyDialogZruseny", Prikaz::Uloz, true, false, false, {UlozitAko("")},
+           false, false, "Zmenená", "", nullptr, true, ""},
+
+    // Save As: the chosen name gets ".kr1" and stays bound even when the write fails.
+    Pripad{"UlozAkoPripona", Prikaz::UlozAko, true, true, false, {UlozitAko("novy")},
+           false, true, "Zmenená", "novy.kr1", "novy.kr1", false, "novy.kr1"},
+    Pripad{"UlozAkoSPriponou", Prikaz::UlozAko, false, false, false, {UlozitAko("novy.kr1")},
+           false, true, "", "novy.kr1", "novy.kr1", false, "novy.kr1"},
+    Pripad{"UlozAkoDialogZruseny", Prikaz::UlozAko, true, true, false, {UlozitAko("")},
+           false, false, "Zmenená", "pod/povodny.kr1", "pod/povodny.kr1", true, ""},
+    Pripad{"UlozAkoZapisZlyhaMenoOstava", Prikaz::UlozAko, true, true, false,
+           {UlozitAko("chyba/novy")},
+           true, false, "Zmenená", "chyba/novy.kr1", "chyba/novy.kr1", true, ""},
+
+    // Exit asks for confirmation only; the closing asks to save.
+    Pripad{"KoniecPotvrdeny", Prikaz::Koniec, true, true, false, {Potvrdit(true)},
+           false, true, "Zmenená", "pod/povodny.kr1", "pod/povodny.kr1", true, ""},
+    Pripad{"KoniecZruseny", Prikaz::Koniec, false, false, false, {Potvrdit(false)},
+           false, false, "", "", nullptr, false, ""},
+    Pripad{"ZatvorBezZmien", Prikaz::Zatvor, false, true, false, {},
+           false, true, "Pôvodná", "pod/povodny.kr1", "pod/povodny.kr1", false, ""},
+    Pripad{"ZatvorZmenyNie", Prikaz::Zatvor, true, true, false, {Ulozit("Nie")},
+           false, true, "Zmenená", "pod/povodny.kr1", "pod/povodny.kr1", true, ""},
+    Pripad{"ZatvorZmenyZrusit", Prikaz::Zatvor, true, true, false, {Ulozit("Zrušiť")},
+           false, false, "Zmenená", "pod/povodny.kr1", "pod/povodny.kr1", true, ""},
+    Pripad{"ZatvorZmenyAnoUlozene", Prikaz::Zatvor, true, true, false, {Ulozit("Áno")},
+           false, true, "Zmenená", "pod/povodny.kr1", "pod/povodny.kr1", false, "pod/povodny.kr1"},
+    Pripad{"ZatvorZmenyAnoZapisZlyha", Prikaz::Zatvor, true, true, true, {Ulozit("Áno")},
+           true, false, "Zmenená", "pod/povodny.kr1", "pod/povodny.kr1", true, ""},
+    Pripad{"ZatvorNeviazanyDialogZruseny", Prikaz::Zatvor, true, false, false,
+           {Ulozit("Áno"), UlozitAko("")},
+           false, false, "Zmenená", "", nullptr, true, ""}),
+    [](const auto& riadok) { return std::string(riadok.param.nazov); });
+// clang-format on
+
+// ---------------------------------------------------------------- the assessment itself
+
+class PrazdnyPouzivatel final : public Pouzivatel {
+public:
+    Odpoved OtazkaUlozit(const std::string&) override { return Fail(Odpoved::Zrusit); }
+    bool Potvrdenie(const std::string&) override { return Fail(false); }
+    std::string SuborOtvorit(const std::string&, const std::string&) override { return Fail(std::string()); }
+    std::string SuborUlozit(const std::string&, const std::string&) override { return Fail(std::string()); }
+    void Oznam(const Sprava&) override { ADD_FAILURE() << "no message expected"; }
+
+private:
+    template <class T> static T Fail(T t)
+    {
+        ADD_FAILURE() << "no question expected";
+        return t;
+    }
+};
+
+// A new assessment keeps the author and the lane counts and takes today's date.
+TEST(Dokument, NovePosudenieDrziAutoraAPruhy)
+{
+    PrazdnyPouzivatel pouzivatel;
+    Dokument dokument(pouzivatel, [] { return std::string(kDnes); });
+    Zadanie& z = dokument.Uprav();
+    z.Stavba = "Most";
+    z.Vjazd = "Vjazd";
+    z.Rok = "2030";
+    z.Datum = "1. 1. 2000";
+    z.Autor = "Ing. Ďurček";
+    z.PruhyOkruhu = 2;
+    z.PruhyVjazdu = 3;
+    z.VozidlaMo = {1, 2, 3, 4};
+    z.VozidlaMa = {1, 2, 3, 4};
+    z.VozidlaMe = {1, 2, 3, 4};
+    z.Mo = z.Ma = z.Me = z.B = 5;
+    z.Beta = z.Gama = 0.5;
+    z.Peso = 7;
+
+    dokument.NovePosudenie();
+
+    Zadanie ocakavane;
+    ocakavane.Datum = kDnes;
+    ocakavane.Autor = "Ing. Ďurček";
+    ocakavane.PruhyOkruhu = 2;
+    ocakavane.PruhyVjazdu = 3;
+    EXPECT_EQ(ZapisObsah(dokument.Obsah().zadanie, dokument.Obsah().vysledky),
+              ZapisObsah(ocakavane, Vysledky{}));
+    EXPECT_FALSE(dokument.Zmena());
+}
+
+// A file's numbers as the fields keep them; a number the fields round is a change.
+struct PripadPrevzatia {
+    const char* nazov;
+    double mo;
+    double ocakavane;
+    bool zmena;
+};
+
+class Prevzatie : public ::testing::TestWithParam<PripadPrevzatia> {};
+
+TEST_P(Prevzatie, AkoPolia)
+{
+    PrazdnyPouzivatel pouzivatel;
+    Dokument dokument(pouzivatel, [] { return std::string(kDnes); });
+    Posudenie precitane;
+    precitane.zadanie.Mo = GetParam().mo;
+    precitane.vysledky.Kvalita = "B";
+    dokument.Prevezmi(precitane);
+    EXPECT_EQ(dokument.Obsah().zadanie.Mo, GetParam().ocakavane);
+    EXPECT_EQ(dokument.Obsah().vysledky.Kvalita, "B");
+    EXPECT_EQ(dokument.Zmena(), GetParam().zmena);
+    EXPECT_FALSE(dokument.MaSubor());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Dokument, Prevzatie, ::testing::Values(
+    PripadPrevzatia{"vRozsahu", 600, 600, false},
+    PripadPrevzatia{"nadRozsahomBezZmeny", 250000, 100000, false},
+    PripadPrevzatia{"viacDesatinnychJeZmena", 1234.56, static_cast<double>(1234.6f), true}),
+    [](const auto& riadok) { return std::string(riadok.param.nazov); });
+// clang-format on
+
+// The computation keeps its defaults for beta and gama and its results, no change to save.
+TEST(Dokument, VypocetZapiseVysledky)
+{
+    PrazdnyPouzivatel pouzivatel;
+    Dokument dokument(pouzivatel, [] { return std::string(kDnes); });
+    Zadanie& z = dokument.Uprav();
+    z.Mo = 600;
+    z.Ma = 300;
+    z.Me = 400;
+    z.B = 20;
+    Posudenie p{z, {}};
+    dokument.Prevezmi(p);
+    const VypocetVysledok vypocet = dokument.Vypocitaj(",");
+    ASSERT_TRUE(vypocet.Vykonany);
+    EXPECT_GT(dokument.Obsah().zadanie.Beta, 0);
+    EXPECT_GT(dokument.Obsah().zadanie.Gama, 0);
+    EXPECT_FALSE(dokument.Obsah().vysledky.Kvalita.empty());
+    EXPECT_FALSE(dokument.Zmena());
+
+    // A refused computation changes nothing.
+    dokument.Uprav().B = 0;
+    const Posudenie pred = dokument.Obsah();
+    EXPECT_FALSE(dokument.Vypocitaj(",").Vykonany);
+    EXPECT_EQ(ZapisObsah(dokument.Obsah().zadanie, dokument.Obsah().vysledky),
+              ZapisObsah(pred.zadanie, pred.vysledky));
+}
+
+// Each file dialog opens with the name last chosen in it.
+TEST(Dokument, DialogyPonukaPosledneMeno)
+{
+    const fs::path priecinok = fs::temp_directory_path();
+    SkriptovanyPouzivatel pouzivatel(priecinok);
+    Dokument dokument(pouzivatel, [] { return std::string(kDnes); });
+    pouzivatel.skript = {UlozitAko(""), Otvorit(""), Otvorit("")};
+    dokument.UlozAko();
+    dokument.Otvor();
+    dokument.Otvor();
+    EXPECT_EQ(pouzivatel.posledne, (std::vector<std::string>{"", "", ""}));
+    pouzivatel.skript = {Otvorit("talvenix-ziadny/x.kr1"), Otvorit("")};
+    EXPECT_THROW(dokument.Otvor(), ChybaSuboru);
+    dokument.Otvor();
+    EXPECT_EQ(pouzivatel.posledne.back(), (priecinok / "talvenix-ziadny/x.kr1").string());
+}
+
+} // namespace
