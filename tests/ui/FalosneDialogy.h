@@ -1,6 +1,9 @@
 // A scripted stand-in for the dialogs: each kind answers from its own queue
-// (the "cancel" answer when the queue is empty) and every call is recorded
-// with its kind and text.
+// and every call is recorded with its kind and text. It is strict: a dialog
+// that asks for an answer nobody scripted fails the running test with its
+// title and text (and then answers "cancel"), and answers still queued when
+// the fake goes away fail the test too. Messages that only inform are
+// recorded for the test to check.
 #pragma once
 
 #include "Dialogy.h"
@@ -8,6 +11,7 @@
 #include <QDialog>
 #include <QList>
 #include <QStringList>
+#include <QTest>
 
 #include <functional>
 
@@ -22,6 +26,16 @@ public:
         QString text;          // message text, dialog title, date, or window title
         QStringList parametre; // filter, suffix, last name
     };
+
+    FalosneDialogy() = default;
+    FalosneDialogy(const FalosneDialogy&) = delete;
+    FalosneDialogy& operator=(const FalosneDialogy&) = delete;
+    ~FalosneDialogy() override
+    {
+        if (!VsetkoZodpovedane())
+            QTest::qFail(qPrintable(QStringLiteral("nepoužité odpovede dialógov: ") + Zostatok()),
+                         __FILE__, __LINE__);
+    }
 
     QList<Volanie> Volania;
 
@@ -56,49 +70,81 @@ public:
             && Tlace.isEmpty();
     }
 
+    // What is still queued, for the message of a failed test.
+    QString Zostatok() const
+    {
+        QStringList zostatok;
+        const auto pridaj = [&zostatok](const char* druh, qsizetype pocet) {
+            if (pocet > 0)
+                zostatok << QStringLiteral("%1 × %2").arg(pocet).arg(QLatin1String(druh));
+        };
+        pridaj("Potvrdenie", Potvrdenia.size());
+        pridaj("OtazkaUlozit", OdpovedeUlozit.size());
+        pridaj("Chyba", Chyby.size());
+        pridaj("SuborOtvorit", SuboryOtvorit.size());
+        pridaj("SuborUlozit", SuboryUlozit.size());
+        pridaj("Kalendar", Datumy.size());
+        pridaj("Tlac", Tlace.size());
+        return zostatok.join(QStringLiteral(", "));
+    }
+
     void Varovanie(const QString& text) override { Volania.append({Druh::Varovanie, text, {}}); }
     void Informacia(const QString& text) override { Volania.append({Druh::Informacia, text, {}}); }
     bool Potvrdenie(const QString& text) override
     {
         Volania.append({Druh::Potvrdenie, text, {}});
-        return Potvrdenia.isEmpty() ? false : Potvrdenia.takeFirst();
+        return Potvrdenia.isEmpty() ? Neskriptovany(false) : Potvrdenia.takeFirst();
     }
     Odpoved OtazkaUlozit(const QString& text) override
     {
         Volania.append({Druh::OtazkaUlozit, text, {}});
-        return OdpovedeUlozit.isEmpty() ? Odpoved::Zrusit : OdpovedeUlozit.takeFirst();
+        return OdpovedeUlozit.isEmpty() ? Neskriptovany(Odpoved::Zrusit) : OdpovedeUlozit.takeFirst();
     }
     bool Chyba(const QString& text) override
     {
         Volania.append({Druh::Chyba, text, {}});
-        return Chyby.isEmpty() ? true : Chyby.takeFirst();
+        return Chyby.isEmpty() ? Neskriptovany(true) : Chyby.takeFirst();
     }
     QString SuborOtvorit(const QString& titulok, const QString& filter,
                          const QString& posledny) override
     {
         Volania.append({Druh::SuborOtvorit, titulok, {filter, posledny}});
-        return SuboryOtvorit.isEmpty() ? QString() : SuboryOtvorit.takeFirst();
+        return SuboryOtvorit.isEmpty() ? Neskriptovany(QString()) : SuboryOtvorit.takeFirst();
     }
     QString SuborUlozit(const QString& titulok, const QString& filter, const QString& pripona,
                         const QString& posledny) override
     {
         Volania.append({Druh::SuborUlozit, titulok, {filter, pripona, posledny}});
-        return SuboryUlozit.isEmpty() ? QString() : SuboryUlozit.takeFirst();
+        return SuboryUlozit.isEmpty() ? Neskriptovany(QString()) : SuboryUlozit.takeFirst();
     }
     std::optional<QDate> Kalendar(const QDate& datum) override
     {
         Volania.append({Druh::Kalendar, datum.toString(Qt::ISODate), {}});
-        return Datumy.isEmpty() ? std::nullopt : Datumy.takeFirst();
+        return Datumy.isEmpty() ? Neskriptovany(std::optional<QDate>()) : Datumy.takeFirst();
     }
     bool Tlac(QPrinter&) override
     {
         Volania.append({Druh::Tlac, {}, {}});
-        return Tlace.isEmpty() ? false : Tlace.takeFirst();
+        return Tlace.isEmpty() ? Neskriptovany(false) : Tlace.takeFirst();
     }
     void ZobrazModalne(QDialog& okno) override
     {
         Volania.append({Druh::ZobrazModalne, okno.windowTitle(), {okno.objectName()}});
         if (PriZobrazeni)
             PriZobrazeni(okno);
+    }
+
+private:
+    // The answer of a dialog nobody scripted: the test fails, naming the
+    // dialog, and the program goes on as after "cancel".
+    template <class T>
+    T Neskriptovany(T zrusit) const
+    {
+        const Volanie& v = Volania.constLast();
+        QTest::qFail(qPrintable(QStringLiteral("neskriptovaný dialóg %1: „%2“ %3")
+                                    .arg(static_cast<int>(v.druh))
+                                    .arg(v.text, v.parametre.join(QStringLiteral(" | ")))),
+                     __FILE__, __LINE__);
+        return zrusit;
     }
 };

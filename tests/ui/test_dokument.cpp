@@ -321,8 +321,10 @@ private slots:
         if (zmeny)
             Napis(p.Pole("edPeso"), QStringLiteral("100"));
 
-        p.dialogy.Potvrdenia << true;
-        p.dialogy.OdpovedeUlozit << Odpoved::Nie;
+        if (exit)
+            p.dialogy.Potvrdenia << true;
+        if (zmeny)
+            p.dialogy.OdpovedeUlozit << Odpoved::Nie;
         if (exit)
             Ovladac<QToolButton>(p.okno, "SpeedButton7").click();
         else
@@ -364,9 +366,12 @@ private slots:
 
         const QString ulozeny = p.Cesta(QStringLiteral("most.kr1"));
         const QString otvarany = p.Kopia(QStringLiteral("zakladny.kr1"));
+        const bool pokracuje = odpoved == Odpoved::Nie || menoSuboru;
         p.dialogy.OdpovedeUlozit << odpoved;
-        p.dialogy.SuboryUlozit << (menoSuboru ? ulozeny : QString());
-        p.dialogy.SuboryOtvorit << otvarany;
+        if (odpoved == Odpoved::Ano)
+            p.dialogy.SuboryUlozit << (menoSuboru ? ulozeny : QString());
+        if (pokracuje && prikaz == QStringLiteral("Open"))
+            p.dialogy.SuboryOtvorit << otvarany;
         if (prikaz == QStringLiteral("New"))
             p.Spusti("mnNovy");
         else if (prikaz == QStringLiteral("Open"))
@@ -374,7 +379,6 @@ private slots:
         else
             p.okno.close();
 
-        const bool pokracuje = odpoved == Odpoved::Nie || menoSuboru;
         QCOMPARE(p.dialogy.Texty().constFirst(), kOtazkaUlozit);
         QCOMPARE(p.PocetVolani(Druh::SuborUlozit), odpoved == Odpoved::Ano ? 1 : 0);
         QCOMPARE(QFile::exists(ulozeny), menoSuboru);
@@ -418,7 +422,6 @@ private slots:
         }) << true << "zakladny.kr1";
         QTest::newRow("Open's save prompt") << Akcia([](PracoviskoSoSubormi& p) {
             p.dialogy.OdpovedeUlozit << Odpoved::Ano;
-            p.dialogy.SuboryOtvorit << p.Kopia(QStringLiteral("rucne_mo.kr1"));
             p.Spusti("mnOtvor");
             QCOMPARE(p.PocetVolani(Druh::SuborOtvorit), 0);
         }) << true << "zakladny.kr1";
@@ -466,6 +469,7 @@ private slots:
             std::optional<MalyLimitSuborov> maly;
             if (limit)
                 maly.emplace();
+            p.dialogy.Chyby << true; // OK on the error box: go on
             akcia(p);
         }
 
@@ -518,6 +522,7 @@ private slots:
         QCOMPARE(p.okno.windowTitle(), kPredpona + cesta);
         QVERIFY(!p.okno.dokument().Zmena());
         // The dialog opens on the file that was written.
+        p.dialogy.SuboryUlozit << QString();
         p.Spusti("mnUlozAko");
         QCOMPARE(p.dialogy.Volania.constLast().parametre.constLast(), cesta);
     }
@@ -605,6 +610,7 @@ private slots:
         p.dialogy.OdpovedeUlozit << Odpoved::Nie;
         p.dialogy.SuboryOtvorit << (fixture.isEmpty() ? p.Cesta(QStringLiteral("chyba.kr1"))
                                                       : p.Kopia(fixture));
+        p.dialogy.Chyby << true;
         p.Spusti("mnOtvor");
 
         const QStringList chyby = p.TextyChyb();
