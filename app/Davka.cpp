@@ -28,7 +28,8 @@ QString CestaProtokolu(const Prikaz& p, const QString& subor)
         return p.Pdf;
     if (p.PdfPriecinok.isEmpty())
         return {};
-    return QDir(p.PdfPriecinok).filePath(QFileInfo(subor).completeBaseName() + QStringLiteral(".pdf"));
+    return QDir(p.PdfPriecinok)
+        .filePath(QFileInfo(subor).completeBaseName() + QStringLiteral(".pdf"));
 }
 
 } // namespace
@@ -52,15 +53,16 @@ int SpustiDavku(const Prikaz& p)
     // Two files of one name in different folders would overwrite each other's protocol.
     QHash<QString, QString> zapisane;
     for (const QString& subor : p.Subory) {
-        PosudenieSuboru posudenie = PosudSubor(std::filesystem::path(QFile::encodeName(subor).toStdString()),
-                                               subor.toStdString(), oddelovac);
+        PosudenieSuboru posudenie =
+            PosudSubor(std::filesystem::path(QFile::encodeName(subor).toStdString()),
+                       subor.toStdString(), oddelovac);
         const QString pdf = CestaProtokolu(p, subor);
         // A refused computation leaves old results: they get no protocol.
         if (!pdf.isEmpty() && posudenie.Chyba.empty() && posudenie.vypocet.Vykonany) {
             const QString kluc = QFileInfo(pdf).absoluteFilePath();
             if (zapisane.contains(kluc)) {
-                posudenie.Chyba = "Protokol " + pdf.toStdString() + " už zapísal súbor "
-                                  + zapisane.value(kluc).toStdString() + ".";
+                posudenie.Chyba = "Protokol " + pdf.toStdString() + " už zapísal súbor " +
+                                  zapisane.value(kluc).toStdString() + ".";
             } else {
                 try {
                     ExportujPdf(pdf, posudenie.zadanie, posudenie.vysledky, oddelovac);

@@ -16,8 +16,9 @@ const QString kVerzia = QStringLiteral("version");
 QList<QCommandLineOption> Volby()
 {
     return {
-        QCommandLineOption(kPdf, QStringLiteral("Zapíše protokol posúdenia jedného súboru do súboru PDF."),
-                           QStringLiteral("VÝSTUP.pdf")),
+        QCommandLineOption(
+            kPdf, QStringLiteral("Zapíše protokol posúdenia jedného súboru do súboru PDF."),
+            QStringLiteral("VÝSTUP.pdf")),
         QCommandLineOption(kPdfPriecinok,
                            QStringLiteral("Zapíše protokol každého súboru do priečinka PRIEČINOK "
                                           "pod menom súboru s príponou .pdf."),
@@ -27,7 +28,8 @@ QList<QCommandLineOption> Volby()
         QCommandLineOption(kExcel, QStringLiteral("Tabuľku zapíše so značkou UTF-8 na začiatku a "
                                                   "koncami riadkov CR LF, ako ju čaká Excel.")),
         QCommandLineOption({QStringLiteral("h"), kPomoc}, QStringLiteral("Zobrazí túto pomoc.")),
-        QCommandLineOption({QStringLiteral("v"), kVerzia}, QStringLiteral("Zobrazí verziu programu.")),
+        QCommandLineOption({QStringLiteral("v"), kVerzia},
+                           QStringLiteral("Zobrazí verziu programu.")),
     };
 }
 
@@ -113,11 +115,11 @@ QString TextPouzitia()
 QString TextPomoci()
 {
     QString text = TextPouzitia();
-    text += QStringLiteral(
-        "\nPosúdenie kapacity vjazdu okružnej križovatky (TALVENIX).\n"
-        "Bez volieb otvorí súbor SÚBOR.kr1 v okne programu. S voľbami vypočíta\n"
-        "každý súbor ako tlačidlo Výpočet kapacity v okne, bez okna a bez zmeny\n"
-        "súboru.\n\nVoľby:\n");
+    text +=
+        QStringLiteral("\nPosúdenie kapacity vjazdu okružnej križovatky (TALVENIX).\n"
+                       "Bez volieb otvorí súbor SÚBOR.kr1 v okne programu. S voľbami vypočíta\n"
+                       "každý súbor ako tlačidlo Výpočet kapacity v okne, bez okna a bez zmeny\n"
+                       "súboru.\n\nVoľby:\n");
     for (const QCommandLineOption& volba : Volby()) {
         QStringList mena;
         for (const QString& meno : volba.names())

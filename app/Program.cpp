@@ -12,8 +12,7 @@ namespace {
 
 bool PripravAplikaciu(QApplication& aplikacia)
 {
-    QApplication::setApplicationName(
-        ZUtf8(kNazovProgramu));
+    QApplication::setApplicationName(ZUtf8(kNazovProgramu));
     NacitajPreklady(aplikacia);
     NastavNahradnePisma();
     return true;

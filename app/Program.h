@@ -18,7 +18,6 @@
 
 class QApplication;
 
-
 class Program {
 public:
     // Prepares the application and creates the main window. The dialogs are

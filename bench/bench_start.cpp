@@ -24,8 +24,8 @@ namespace {
 constexpr int kBehov = 20;
 
 struct Beh {
-    double ms = 0;     // process start to first paint
-    long pamatKb = 0;  // peak resident memory
+    double ms = 0;    // process start to first paint
+    long pamatKb = 0; // peak resident memory
 };
 
 long long Teraz()
@@ -126,7 +126,8 @@ int main()
         pomery.push_back(programy[0].ms.back() / programy[1].ms.back());
     }
 
-    std::printf("Start to first paint of the main window, offscreen, %d runs each (median):\n", kBehov);
+    std::printf("Start to first paint of the main window, offscreen, %d runs each (median):\n",
+                kBehov);
     for (const Meranie& m : programy)
         std::printf("  %-20s %8.1f ms   peak memory %6.1f MB\n", m.meno, Median(m.ms),
                     static_cast<double>(m.pamatKb) / 1024);

@@ -1,7 +1,7 @@
 // The program's start-up exactly as app/main.cpp does it, ending right after
 // the main window's first paint; prints the moment of that paint.
-#include "PrvyObraz.h"
 #include "Program.h"
+#include "PrvyObraz.h"
 
 #include <QApplication>
 

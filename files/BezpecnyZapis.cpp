@@ -188,7 +188,8 @@ std::error_code ZapisBezpecne(const fs::path& cesta, std::string_view obsah)
 
     const fs::path priecinok = ciel.has_parent_path() ? ciel.parent_path() : fs::path(".");
     DocasnySubor docasny;
-    if (const std::error_code chyba = docasny.Vytvor(priecinok, existuje ? povodny.st_mode & 0777 : 0666)) {
+    if (const std::error_code chyba =
+            docasny.Vytvor(priecinok, existuje ? povodny.st_mode & 0777 : 0666)) {
         if (existuje && JeZakaz(chyba))
             return ZapisNaMieste(ciel, obsah);
         return chyba;

@@ -9,7 +9,8 @@ std::string DovodChyby(const std::error_code& chyba)
     if (chyba == std::errc::permission_denied || chyba == std::errc::operation_not_permitted)
         return "prístup zamietnutý";
     // A quota is a full disk as far as the user can tell.
-    if (chyba == std::errc::no_space_on_device || chyba == std::error_condition(EDQUOT, std::generic_category()))
+    if (chyba == std::errc::no_space_on_device ||
+        chyba == std::error_condition(EDQUOT, std::generic_category()))
         return "disk je plný";
     if (chyba == std::errc::read_only_file_system)
         return "disk je len na čítanie";

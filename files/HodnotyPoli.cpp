@@ -37,9 +37,8 @@ bool ZaokruhliVOkne(const Zadanie& z)
         {z.Mo, &kRozsahIntenzity}, {z.Ma, &kRozsahIntenzity},     {z.Me, &kRozsahIntenzity},
         {z.B, &kRozsahB},          {z.Beta, &kRozsahKoeficientu}, {z.Gama, &kRozsahKoeficientu},
     };
-    return std::any_of(std::begin(cisla), std::end(cisla), [](const auto& cislo) {
-        return DoPola(cislo.first, *cislo.second).second;
-    });
+    return std::any_of(std::begin(cisla), std::end(cisla),
+                       [](const auto& cislo) { return DoPola(cislo.first, *cislo.second).second; });
 }
 
 Zadanie ZadanieAkoVOkne(Zadanie z)

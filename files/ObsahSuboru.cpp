@@ -62,7 +62,10 @@ bool JeOddelovac(char c)
 
 class Citac {
 public:
-    explicit Citac(std::string_view obsah) : obsah_(obsah) {}
+    explicit Citac(std::string_view obsah)
+        : obsah_(obsah)
+    {
+    }
 
     // The bytes up to the line end; the line end itself is taken too.
     std::string_view Riadok()
@@ -141,9 +144,8 @@ std::string ZapisObsah(const Zadanie& z, const Vysledky& v)
 {
     Zapisovac out;
     out.Text(kHlavickaSuboru);
-    PreKazdyRiadok([&](const RiadokSuboru& riadok, auto clen) {
-        out.Pole(riadok.druh, Hodnota(z, v, clen));
-    });
+    PreKazdyRiadok(
+        [&](const RiadokSuboru& riadok, auto clen) { out.Pole(riadok.druh, Hodnota(z, v, clen)); });
     return std::move(out).Vysledok();
 }
 

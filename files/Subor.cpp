@@ -71,7 +71,8 @@ VysledokNacitania NacitajSubor(const fs::path& cesta, int terajsiePruhyOkruhu,
     }
     std::fclose(subor);
     if (chybaCitania)
-        throw ChybaSuboru("Súbor sa nedá prečítať: " + cesta.string() + " (" + DovodChyby(chyba) + ")");
+        throw ChybaSuboru("Súbor sa nedá prečítať: " + cesta.string() + " (" + DovodChyby(chyba) +
+                          ")");
     if (obsah.size() > kNajvacsiSubor)
         throw ChybaSuboru("Súbor je príliš veľký (viac ako 1 MB), nie je to súbor posúdenia: " +
                           cesta.string());

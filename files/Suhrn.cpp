@@ -50,8 +50,8 @@ PosudenieSuboru PosudSubor(const std::filesystem::path& cesta, std::string_view 
     out.zadanie = ZadanieAkoVOkne(posudenie.zadanie);
     out.vysledky = posudenie.vysledky;
     out.vypocet = Vypocitaj(out.zadanie, out.vysledky, oddelovac);
-    out.Mriezka = out.vypocet.Vykonany ? out.vypocet.Riadky
-                                       : RiadkyZVysledkov(out.vysledky, oddelovac);
+    out.Mriezka =
+        out.vypocet.Vykonany ? out.vypocet.Riadky : RiadkyZVysledkov(out.vysledky, oddelovac);
     return out;
 }
 
@@ -72,12 +72,28 @@ std::string PoleCsv(std::string_view text)
 std::string HlavickaSuhrnu(std::string_view koniecRiadku)
 {
     static constexpr std::string_view kStlpce[] = {
-        "Súbor",          "Stavba",        "Vjazd",          "Mo [j.v./h]",
-        "Ma [j.v./h]",    "Me [j.v./h]",   "b [m]",          "Pruhy okruhu",
-        "Pruhy vjazdu",   "α",             "β",              "γ",
-        "K_max [j.v./h]", "SV [%]",        "SV_k [%]",       "RK [j.v./h]",
-        "L [m]",          "t_c [s]",       "Stupeň kvality", "k_zk",
-        "K_e,p [j.v./h]", "Správy",
+        "Súbor",
+        "Stavba",
+        "Vjazd",
+        "Mo [j.v./h]",
+        "Ma [j.v./h]",
+        "Me [j.v./h]",
+        "b [m]",
+        "Pruhy okruhu",
+        "Pruhy vjazdu",
+        "α",
+        "β",
+        "γ",
+        "K_max [j.v./h]",
+        "SV [%]",
+        "SV_k [%]",
+        "RK [j.v./h]",
+        "L [m]",
+        "t_c [s]",
+        "Stupeň kvality",
+        "k_zk",
+        "K_e,p [j.v./h]",
+        "Správy",
     };
     std::string out;
     for (std::string_view stlpec : kStlpce) {
@@ -106,14 +122,28 @@ std::string RiadokSuhrnu(const PosudenieSuboru& p, std::string_view oddelovac,
             spravy += sprava.Text;
         }
         polia.insert(polia.end(), {
-            z.Stavba, z.Vjazd,
-            cislo(z.Mo, kRozsahIntenzity), cislo(z.Ma, kRozsahIntenzity),
-            cislo(z.Me, kRozsahIntenzity), cislo(z.B, kRozsahB),
-            TextPruhov(z.PruhyOkruhu), TextPruhov(z.PruhyVjazdu),
-            g[0], cislo(z.Beta, kRozsahKoeficientu), cislo(z.Gama, kRozsahKoeficientu),
-            g[1], g[2], g[3], g[4], g[5], g[6], g[7], g[8], g[9],
-            spravy,
-        });
+                                      z.Stavba,
+                                      z.Vjazd,
+                                      cislo(z.Mo, kRozsahIntenzity),
+                                      cislo(z.Ma, kRozsahIntenzity),
+                                      cislo(z.Me, kRozsahIntenzity),
+                                      cislo(z.B, kRozsahB),
+                                      TextPruhov(z.PruhyOkruhu),
+                                      TextPruhov(z.PruhyVjazdu),
+                                      g[0],
+                                      cislo(z.Beta, kRozsahKoeficientu),
+                                      cislo(z.Gama, kRozsahKoeficientu),
+                                      g[1],
+                                      g[2],
+                                      g[3],
+                                      g[4],
+                                      g[5],
+                                      g[6],
+                                      g[7],
+                                      g[8],
+                                      g[9],
+                                      spravy,
+                                  });
     } else {
         // A file that could not be read keeps its line, with the reason only.
         polia.resize(21);

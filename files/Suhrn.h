@@ -23,7 +23,7 @@ struct PosudenieSuboru {
     std::string Nazov; // as the user named it
     // Why the file could not be read or its output not written; empty when all went well.
     std::string Chyba;
-    Zadanie zadanie;   // the inputs as the fields show them after the computation
+    Zadanie zadanie; // the inputs as the fields show them after the computation
     Vysledky vysledky;
     VypocetVysledok vypocet;
     // The results grid: after a refused computation, the file's stored results.

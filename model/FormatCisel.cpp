@@ -63,7 +63,8 @@ std::string FormatPevne(double hodnota, int desatinne, std::string_view oddelova
     if constexpr (std::numeric_limits<long double>::digits >= 64) {
         constexpr long double kMocniny[] = {1, 10, 100, 1000, 10000};
         if (desatinne <= 4 && std::fabs(hodnota) < 1e14) {
-            const long double y = std::fabs(static_cast<long double>(hodnota)) * kMocniny[desatinne];
+            const long double y =
+                std::fabs(static_cast<long double>(hodnota)) * kMocniny[desatinne];
             const auto n = static_cast<std::uint64_t>(y + 0.5L);
             return SOddelovacom(hodnota < 0, n, desatinne, oddelovac);
         }
@@ -117,7 +118,10 @@ struct TvaryVeliciny {
     TvarCisla protokol;
 };
 
-constexpr TvarCisla Pevne(int desatinne) { return {desatinne, false}; }
+constexpr TvarCisla Pevne(int desatinne)
+{
+    return {desatinne, false};
+}
 constexpr TvarCisla kCele{0, true};
 
 // The grid shows the capacities, the reserve and the waiting time with one

@@ -21,7 +21,7 @@ std::string FormatCele(std::int32_t hodnota);
 // The quantities the user reads. Each has one form in the results grid and
 // one on the protocol (the preview, the printed page and the PDF alike).
 enum class Velicina {
-    Vozidla, // vehicles of one kind [voz/h]
+    Vozidla,   // vehicles of one kind [voz/h]
     Intenzita, // Mo, Ma, Me [j.v./h]
     B,
     Pruhy,

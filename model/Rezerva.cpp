@@ -97,8 +97,9 @@ std::vector<BodKrivky> Krivka(const Zadanie& vypocitane, double gOd, double gDo,
 
 double KoniecKrivky(const std::vector<Prechod>& prechody)
 {
-    const auto kapacita = std::find_if(prechody.begin(), prechody.end(),
-                                       [](const Prechod& p) { return p.Druh == Hranica::Kapacita; });
+    const auto kapacita = std::find_if(prechody.begin(), prechody.end(), [](const Prechod& p) {
+        return p.Druh == Hranica::Kapacita;
+    });
     if (kapacita == prechody.end() || kapacita->Stav == StavHranice::Nikdy)
         return 2;
     if (kapacita->Stav == StavHranice::ZaHranicou)
@@ -109,12 +110,18 @@ double KoniecKrivky(const std::vector<Prechod>& prechody)
 std::string NazovHranice(Hranica h)
 {
     switch (h) {
-    case Hranica::AB: return "A → B";
-    case Hranica::BC: return "B → C";
-    case Hranica::CD: return "C → D";
-    case Hranica::DE: return "D → E";
-    case Hranica::EF: return "E → F";
-    case Hranica::Kapacita: return "SV = 100 %";
+    case Hranica::AB:
+        return "A → B";
+    case Hranica::BC:
+        return "B → C";
+    case Hranica::CD:
+        return "C → D";
+    case Hranica::DE:
+        return "D → E";
+    case Hranica::EF:
+        return "E → F";
+    case Hranica::Kapacita:
+        return "SV = 100 %";
     }
     return {};
 }
@@ -176,11 +183,15 @@ std::vector<RiadokRezervy> TabulkaRezervy(const std::vector<Prechod>& prechody,
             else if (rok)
                 r.Rok = std::to_string(*rok + *roky);
             else
-                r.Rok = "o " + std::to_string(*roky) + (*roky == 1 ? " rok" : *roky < 5 ? " roky" : " rokov");
+                r.Rok = "o " + std::to_string(*roky) +
+                        (*roky == 1  ? " rok"
+                         : *roky < 5 ? " roky"
+                                     : " rokov");
             break;
         }
         case StavHranice::Prekrocena:
-            r.Rast = p.G > 0 ? "už prekročená (" + TextRastu(p.G, oddelovac) + ")" : "už prekročená";
+            r.Rast =
+                p.G > 0 ? "už prekročená (" + TextRastu(p.G, oddelovac) + ")" : "už prekročená";
             r.Rok = "už teraz";
             break;
         case StavHranice::ZaHranicou:

@@ -14,7 +14,7 @@
 // The boundaries in the order the growing traffic meets them: the four that
 // the waiting time passes (10, 20, 30, 45 s), the overloaded entry and SV = 100 %.
 enum class Hranica { AB, BC, CD, DE, EF, Kapacita };
-constexpr std::array<Hranica, 6> kHranice{Hranica::AB, Hranica::BC,       Hranica::CD,
+constexpr std::array<Hranica, 6> kHranice{Hranica::AB, Hranica::BC, Hranica::CD,
                                           Hranica::DE, Hranica::EF, Hranica::Kapacita};
 
 // Growth factors beyond this are not given as numbers: the method says little
@@ -31,8 +31,8 @@ enum class StavHranice {
 struct Prechod {
     Hranica Druh = Hranica::AB;
     StavHranice Stav = StavHranice::Nikdy;
-    double G = 0;     // the smallest crossing factor, to 0.1 %; Pred and Prekrocena only
-    Vysledky Pri;     // the results at G, among them the capacity reduced by pedestrians
+    double G = 0; // the smallest crossing factor, to 0.1 %; Pred and Prekrocena only
+    Vysledky Pri; // the results at G, among them the capacity reduced by pedestrians
 };
 
 // The results when Mo, Ma and Me of a computed assessment (rounded, with the

@@ -101,9 +101,10 @@ RiadkyVysledkov RiadkyZVysledkov(const Vysledky& v, std::string_view oddelovac)
         return FormatVeliciny(velicina, hodnota, Vystup::Mriezka, oddelovac);
     };
     return {
-        m(Velicina::Alfa, v.Alfa), m(Velicina::Kmax, v.Kmax), m(Velicina::SV, v.SV),
-        m(Velicina::SVk, v.SVk),   m(Velicina::RK, v.RK),     m(Velicina::L, v.L),
-        m(Velicina::Tc, v.Tc),     v.Kvalita,                 m(Velicina::Kzk, v.Kzk),
-        m(Velicina::Kep, v.Kep),
+        m(Velicina::Alfa, v.Alfa), m(Velicina::Kmax, v.Kmax),
+        m(Velicina::SV, v.SV),     m(Velicina::SVk, v.SVk),
+        m(Velicina::RK, v.RK),     m(Velicina::L, v.L),
+        m(Velicina::Tc, v.Tc),     v.Kvalita,
+        m(Velicina::Kzk, v.Kzk),   m(Velicina::Kep, v.Kep),
     };
 }

@@ -12,12 +12,8 @@ inline constexpr std::string_view kEmailVyrobcu = "info@talvenix.sk";
 // The contact block of the terms of use: firm, person, postal address in two
 // lines, e-mail, telephone, mobile telephone.
 inline constexpr std::string_view kKontaktVyrobcu[] = {
-    "Tím TALVENIX",
-    "Vývojári programu TALVENIX",
-    "Okružná 1",
-    "000 00  Križovatka",
-    "e-mail: info@talvenix.sk",
-    "tel.: neuvedený",
+    "Tím TALVENIX",       "Vývojári programu TALVENIX", "Okružná 1",
+    "000 00  Križovatka", "e-mail: info@talvenix.sk",   "tel.: neuvedený",
     "mobil: neuvedený",
 };
 // The credit line under the protocol.

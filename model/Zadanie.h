@@ -28,19 +28,19 @@ struct Zadanie {
     // hand-edited file can bring about.
     int PruhyOkruhu = 1;
     int PruhyVjazdu = 1;
-    double Beta = 0; // 0 = use the default for the lane count
-    double Gama = 0; // 0 = use the default for the lane count
+    double Beta = 0;       // 0 = use the default for the lane count
+    double Gama = 0;       // 0 = use the default for the lane count
     std::int32_t Peso = 0; // pedestrians per hour
 };
 
 struct Vysledky {
     double Alfa = 0;
-    double Kmax = 0; // j.v./h
-    double SV = 0;   // %
-    double SVk = 0;  // %
-    double RK = 0;   // j.v./h
-    double L = 0;    // m
-    double Tc = 0;   // s
+    double Kmax = 0;     // j.v./h
+    double SV = 0;       // %
+    double SVk = 0;      // %
+    double RK = 0;       // j.v./h
+    double L = 0;        // m
+    double Tc = 0;       // s
     std::string Kvalita; // "A".."F"; empty before any computation
     double Kzk = 0;
     double Kep = 0; // j.v./h

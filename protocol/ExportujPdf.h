@@ -18,4 +18,3 @@ public:
 // Writes the page, creating or replacing the file only when it is complete.
 void ExportujPdf(const QString& cesta, const Zadanie& zadanie, const Vysledky& vysledky,
                  std::string_view oddelovac);
-

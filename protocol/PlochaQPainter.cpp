@@ -16,7 +16,8 @@ QString DostupnePismo(const QString& nazov)
     return nazov;
 }
 
-PlochaQPainter::PlochaQPainter(QPainter& painter, Sadzba sadzba) : painter_(painter)
+PlochaQPainter::PlochaQPainter(QPainter& painter, Sadzba sadzba)
+    : painter_(painter)
 {
     painter_.setPen(QPen(Qt::black, 1));
     painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -78,8 +79,7 @@ void PlochaQPainter::PouziPismo()
 double PlochaQPainter::SirkaTextu(std::string_view text)
 {
     PouziPismo();
-    return QFontMetricsF(painter_.font(), painter_.device())
-        .horizontalAdvance(ZUtf8(text));
+    return QFontMetricsF(painter_.font(), painter_.device()).horizontalAdvance(ZUtf8(text));
 }
 
 double PlochaQPainter::VyskaRiadku()

@@ -35,7 +35,9 @@ QImage KresliNahlad(const Zadanie& zadanie, const Vysledky& vysledky, std::strin
     return obraz;
 }
 
-TfProtokol::TfProtokol(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfProtokol>())
+TfProtokol::TfProtokol(QWidget* parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::TfProtokol>())
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Tool);

@@ -84,6 +84,7 @@ void TlacProtokol(QPrinter& tlaciaren, const Zadanie& zadanie, const Vysledky& v
     if (const char* zlyhalo = Kresli(tlaciaren, zadanie, vysledky, oddelovac))
         throw ChybaTlace(Chyba(tlaciaren, zlyhalo));
     // A job the print system refused after the page was drawn.
-    if (tlaciaren.printerState() == QPrinter::Error || tlaciaren.printerState() == QPrinter::Aborted)
+    if (tlaciaren.printerState() == QPrinter::Error ||
+        tlaciaren.printerState() == QPrinter::Aborted)
         throw ChybaTlace(Chyba(tlaciaren, "dokončiť"));
 }

@@ -11,7 +11,7 @@
 QString UlozSubor(const QString& cesta, const QByteArray& obsah)
 {
     const std::filesystem::path naDisku(QFile::encodeName(cesta).toStdString());
-    const std::error_code chyba =
-        ZapisBezpecne(naDisku, std::string_view(obsah.constData(), static_cast<std::size_t>(obsah.size())));
+    const std::error_code chyba = ZapisBezpecne(
+        naDisku, std::string_view(obsah.constData(), static_cast<std::size_t>(obsah.size())));
     return chyba ? QString::fromStdString(DovodChyby(chyba)) : QString();
 }

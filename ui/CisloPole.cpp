@@ -43,8 +43,8 @@ class UzkeSipky final : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
 
-    QRect subControlRect(ComplexControl prvok, const QStyleOptionComplex* volby,
-                         SubControl cast, const QWidget* widget) const override
+    QRect subControlRect(ComplexControl prvok, const QStyleOptionComplex* volby, SubControl cast,
+                         const QWidget* widget) const override
     {
         QRect r = QProxyStyle::subControlRect(prvok, volby, cast, widget);
         const auto* spin = qstyleoption_cast<const QStyleOptionSpinBox*>(volby);
@@ -191,8 +191,9 @@ QValidator::State CisloPole::validate(QString& text, int&) const
     for (const QChar c : std::as_const(text)) {
         // Separators are let through also where they make no number: dropped
         // silently, "1,5" would become 15.
-        const bool povoleny = c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('+')
-            || JeMedzera(c) || c == QLatin1Char('.') || c == QLatin1Char(',') || c == ciarka;
+        const bool povoleny = c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('+') ||
+                              JeMedzera(c) || c == QLatin1Char('.') || c == QLatin1Char(',') ||
+                              c == ciarka;
         if (!povoleny)
             return QValidator::Invalid;
     }
@@ -212,8 +213,8 @@ std::optional<double> CisloPole::PrecitajText(const QString& text) const
     for (qsizetype i = 0; i < orezany.size(); ++i) {
         const QChar c = orezany[i];
         if (JeMedzera(c)) {
-            const bool medziCiframi = i > 0 && JeCifra(orezany[i - 1]) && i + 1 < orezany.size()
-                && JeCifra(orezany[i + 1]);
+            const bool medziCiframi = i > 0 && JeCifra(orezany[i - 1]) && i + 1 < orezany.size() &&
+                                      JeCifra(orezany[i + 1]);
             if (!medziCiframi)
                 return std::nullopt;
             continue;
@@ -221,8 +222,8 @@ std::optional<double> CisloPole::PrecitajText(const QString& text) const
         t += c;
     }
     if (cele_) {
-        if (t.contains(QLatin1Char('.')) || t.contains(QLatin1Char(','))
-            || t.contains(DesatinnaCiarka()))
+        if (t.contains(QLatin1Char('.')) || t.contains(QLatin1Char(',')) ||
+            t.contains(DesatinnaCiarka()))
             return std::nullopt; // not a whole number
     } else {
         t.replace(DesatinnaCiarka(), QLatin1Char('.'));
@@ -262,8 +263,8 @@ void CisloPole::ZobrazHodnotuZameraneho(const QWidget& okno)
 
 void CisloPole::ZobrazHodnotu()
 {
-    const std::string text
-        = FormatPevne(hodnota_, desatinne_, QString(DesatinnaCiarka()).toStdString());
+    const std::string text =
+        FormatPevne(hodnota_, desatinne_, QString(DesatinnaCiarka()).toStdString());
     const QString novy = QString::fromStdString(text);
     if (lineEdit()->text() != novy)
         lineEdit()->setText(novy);

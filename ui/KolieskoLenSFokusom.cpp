@@ -11,7 +11,8 @@ public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject* objekt, QEvent* udalost) override {
+    bool eventFilter(QObject* objekt, QEvent* udalost) override
+    {
         if (udalost->type() != QEvent::Wheel)
             return false;
         const auto* ovladac = qobject_cast<QWidget*>(objekt);
@@ -25,7 +26,8 @@ protected:
 
 } // namespace
 
-void KolieskoLenSFokusom(QWidget& ovladac) {
+void KolieskoLenSFokusom(QWidget& ovladac)
+{
     ovladac.setFocusPolicy(Qt::StrongFocus);
     ovladac.installEventFilter(new FilterKolieska(&ovladac));
 }

@@ -37,6 +37,7 @@ QString ObsluhaChyb::TextChyby(const QString& sprava)
     QString text = sprava;
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
-    return text + QStringLiteral("\n\nStlačte OK, ak chcete pokračovať a riskovať poškodenie údajov.\n"
-                                 "Stlačte Zrušiť, ak chcete program ihneď ukončiť.");
+    return text +
+           QStringLiteral("\n\nStlačte OK, ak chcete pokračovať a riskovať poškodenie údajov.\n"
+                          "Stlačte Zrušiť, ak chcete program ihneď ukončiť.");
 }

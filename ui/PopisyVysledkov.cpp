@@ -13,13 +13,15 @@ namespace {
 // Room between a name, its unit and its symbol.
 constexpr int kMedzera = 6;
 
-QString BezMedzier(const QString& text) {
+QString BezMedzier(const QString& text)
+{
     return text.simplified();
 }
 
 } // namespace
 
-CastiPopisu RozdelPopis(const QString& popis) {
+CastiPopisu RozdelPopis(const QString& popis)
+{
     CastiPopisu casti;
     QString zvysok = popis;
     // The symbol follows the last dash that stands between blanks.
@@ -38,7 +40,8 @@ CastiPopisu RozdelPopis(const QString& popis) {
     return casti;
 }
 
-StlpcePopisov RozlozPopisy(const QFontMetrics& metriky, const QStringList& popisy, int sirka) {
+StlpcePopisov RozlozPopisy(const QFontMetrics& metriky, const QStringList& popisy, int sirka)
+{
     int nazvySJednotkou = 0;
     int jednotky = 0;
     int nazvyBezJednotky = 0;
@@ -66,7 +69,8 @@ StlpcePopisov RozlozPopisy(const QFontMetrics& metriky, const QStringList& popis
 }
 
 void PopisyVysledkov::paint(QPainter* painter, const QStyleOptionViewItem& volby,
-                            const QModelIndex& index) const {
+                            const QModelIndex& index) const
+{
     QStyleOptionViewItem moznosti = volby;
     initStyleOption(&moznosti, index);
     const QString popis = moznosti.text;

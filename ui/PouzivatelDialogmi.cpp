@@ -27,7 +27,8 @@ bool PouzivatelDialogmi::Potvrdenie(const std::string& text)
     return dialogy_.Potvrdenie(ZUtf8(text));
 }
 
-std::string PouzivatelDialogmi::SuborOtvorit(const std::string& titulok, const std::string& posledny)
+std::string PouzivatelDialogmi::SuborOtvorit(const std::string& titulok,
+                                             const std::string& posledny)
 {
     return dialogy_.SuborOtvorit(ZUtf8(titulok), kFilter, ZUtf8(posledny)).toStdString();
 }

@@ -8,7 +8,10 @@ class Dialogy;
 
 class PouzivatelDialogmi final : public Pouzivatel {
 public:
-    explicit PouzivatelDialogmi(Dialogy& dialogy) : dialogy_(dialogy) {}
+    explicit PouzivatelDialogmi(Dialogy& dialogy)
+        : dialogy_(dialogy)
+    {
+    }
 
     Odpoved OtazkaUlozit(const std::string& text) override;
     bool Potvrdenie(const std::string& text) override;

@@ -55,8 +55,8 @@ public:
     {
         const QStringList subory = selectedFiles();
         if (subory.size() == 1 && !QFileInfo(subory.constFirst()).isDir()) {
-            const QString sPriponou =
-                QString::fromStdString(SPriponou(subory.constFirst().toStdString(), pripona_.toStdString()));
+            const QString sPriponou = QString::fromStdString(
+                SPriponou(subory.constFirst().toStdString(), pripona_.toStdString()));
             // selectFile() leaves a name field that has the focus as it is.
             auto* meno = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             if (sPriponou != subory.constFirst() && meno)
@@ -150,17 +150,17 @@ void ZvacsiSuborovyDialog(QFileDialog& dlg)
     if (bocny && delic && delic->count() == 2) {
         int najsirsi = 0;
         for (int riadok = 0; riadok < bocny->model()->rowCount(); ++riadok)
-            najsirsi = std::max(
-                najsirsi, bocny->sizeHintForIndex(bocny->model()->index(riadok, 0)).width());
+            najsirsi = std::max(najsirsi,
+                                bocny->sizeHintForIndex(bocny->model()->index(riadok, 0)).width());
         const int sirka = najsirsi + 2 * bocny->frameWidth() + metriky.averageCharWidth() * 2;
         delic->setSizes({sirka, std::max(1, dlg.width() - sirka)});
     }
     if (auto* zoznam = dlg.findChild<QTreeView*>(QStringLiteral("treeView"))) {
         // The widest date of the year with the longest time, as the view writes it.
-        const QString datum = QLocale().toString(QDateTime(QDate(2000, 12, 28), QTime(23, 59)),
-                                                 QLocale::ShortFormat);
-        zoznam->header()->resizeSection(
-            3, metriky.horizontalAdvance(datum) + 4 * metriky.averageCharWidth());
+        const QString datum =
+            QLocale().toString(QDateTime(QDate(2000, 12, 28), QTime(23, 59)), QLocale::ShortFormat);
+        zoznam->header()->resizeSection(3, metriky.horizontalAdvance(datum) +
+                                               4 * metriky.averageCharWidth());
     }
 }
 

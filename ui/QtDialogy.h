@@ -6,8 +6,8 @@
 
 #include <QAbstractPrintDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPointer>
+#include <QPrintDialog>
 #include <QWidget>
 
 #include <memory>
@@ -46,8 +46,8 @@ public:
     bool Chyba(const QString& text) override;
     QString SuborOtvorit(const QString& titulok, const QString& filter,
                          const QString& posledny) override;
-    QString SuborUlozit(const QString& titulok, const QString& filter,
-                        const QString& pripona, const QString& posledny) override;
+    QString SuborUlozit(const QString& titulok, const QString& filter, const QString& pripona,
+                        const QString& posledny) override;
     std::optional<QDate> Kalendar(const QDate& datum) override;
     bool Tlac(QPrinter& tlaciaren) override;
     void ZobrazModalne(QDialog& okno) override;

@@ -36,7 +36,8 @@ QValidator::State TextovyValidator::validate(QString& text, int& pozicia) const
     // alone would be left out below.
     const QString zlozeny = text.normalized(QString::NormalizationForm_C);
     if (zlozeny != text) {
-        const qsizetype predKurzorom = text.left(pozicia).normalized(QString::NormalizationForm_C).size();
+        const qsizetype predKurzorom =
+            text.left(pozicia).normalized(QString::NormalizationForm_C).size();
         pozicia = static_cast<int>(std::min(predKurzorom, zlozeny.size()));
         text = zlozeny;
     }
@@ -45,11 +46,11 @@ QValidator::State TextovyValidator::validate(QString& text, int& pozicia) const
     ostane.reserve(text.size());
     int novaPozicia = pozicia;
     for (qsizetype i = 0; i < text.size();) {
-        const bool par = text.at(i).isHighSurrogate() && i + 1 < text.size()
-            && text.at(i + 1).isLowSurrogate();
+        const bool par =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
         const qsizetype dlzka = par ? 2 : 1;
-        const char32_t znak = par ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1))
-                                  : text.at(i).unicode();
+        const char32_t znak =
+            par ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
         // The code page keeps a few C1 control characters for its unused bytes;
         // nobody types those on purpose.
         const bool riadiaci = znak < 0x20 || (znak >= 0x7F && znak <= 0x9F);

@@ -18,9 +18,9 @@
 #include "ZuzeniePisma.h"
 #include "ui_TfHlavny.h"
 
-#include <QPrinter>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPrinter>
 #include <QShortcut>
 
 #include <algorithm>
@@ -53,9 +53,9 @@ TfHlavny::TfHlavny(Dialogy& dialogy, ObsluhaChyb& obsluhaChyb, QWidget* parent)
     , dokument_(*pouzivatel_, [] { return DnesnyDatum().toStdString(); })
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(688, 680);
 
     ui->Label20->setText(ZUtf8(Rozriedeny(kWebVyrobcu)));
@@ -353,10 +353,22 @@ void TfHlavny::ZmenaPoctu(std::size_t kategoria, const CisloPole& pole)
         (dokument_.Uprav().*VybranePocty())[kategoria] = pole.CelaHodnota();
 }
 
-void TfHlavny::edMotoChange() { ZmenaPoctu(0, *ui->edMoto); }
-void TfHlavny::edOsobChange() { ZmenaPoctu(1, *ui->edOsob); }
-void TfHlavny::edNakladChange() { ZmenaPoctu(2, *ui->edNaklad); }
-void TfHlavny::edKlbakChange() { ZmenaPoctu(3, *ui->edKlbak); }
+void TfHlavny::edMotoChange()
+{
+    ZmenaPoctu(0, *ui->edMoto);
+}
+void TfHlavny::edOsobChange()
+{
+    ZmenaPoctu(1, *ui->edOsob);
+}
+void TfHlavny::edNakladChange()
+{
+    ZmenaPoctu(2, *ui->edNaklad);
+}
+void TfHlavny::edKlbakChange()
+{
+    ZmenaPoctu(3, *ui->edKlbak);
+}
 
 void TfHlavny::ZapisIntenzity()
 {
@@ -377,11 +389,13 @@ void TfHlavny::btPocetJVClick()
     for (std::size_t i = 0; i < prepocet.Kategorie.size(); ++i)
         ui->sgJV->item(static_cast<int>(i), 0)
             ->setText(QString::fromStdString(FormatPevne(prepocet.Kategorie[i], 1, oddelovac)));
-    ui->sgJV->item(4, 0)->setText(QString::fromStdString(FormatPevne(prepocet.Spolu, 1, oddelovac)));
+    ui->sgJV->item(4, 0)->setText(
+        QString::fromStdString(FormatPevne(prepocet.Spolu, 1, oddelovac)));
 
     CisloPole* pole = ui->edMo;
     double Zadanie::*intenzita = &Zadanie::Mo;
-    QString otazka = QStringLiteral("Zapísať intenzitu dopravy v jednotkových vozidlách na okruhu?");
+    QString otazka =
+        QStringLiteral("Zapísať intenzitu dopravy v jednotkových vozidlách na okruhu?");
     if (ui->rbtVyjazd->isChecked()) {
         pole = ui->edMa;
         intenzita = &Zadanie::Ma;
@@ -425,11 +439,26 @@ void TfHlavny::ZmenaTextu(std::string Zadanie::*kam, const QLineEdit& pole)
         dokument_.Uprav().*kam = pole.text().toStdString();
 }
 
-void TfHlavny::edStavbaChange() { ZmenaTextu(&Zadanie::Stavba, *ui->edStavba); }
-void TfHlavny::edVjazdChange() { ZmenaTextu(&Zadanie::Vjazd, *ui->edVjazd); }
-void TfHlavny::edRokChange() { ZmenaTextu(&Zadanie::Rok, *ui->edRok); }
-void TfHlavny::edDatumChange() { ZmenaTextu(&Zadanie::Datum, *ui->edDatum); }
-void TfHlavny::edAutorChange() { ZmenaTextu(&Zadanie::Autor, *ui->edAutor); }
+void TfHlavny::edStavbaChange()
+{
+    ZmenaTextu(&Zadanie::Stavba, *ui->edStavba);
+}
+void TfHlavny::edVjazdChange()
+{
+    ZmenaTextu(&Zadanie::Vjazd, *ui->edVjazd);
+}
+void TfHlavny::edRokChange()
+{
+    ZmenaTextu(&Zadanie::Rok, *ui->edRok);
+}
+void TfHlavny::edDatumChange()
+{
+    ZmenaTextu(&Zadanie::Datum, *ui->edDatum);
+}
+void TfHlavny::edAutorChange()
+{
+    ZmenaTextu(&Zadanie::Autor, *ui->edAutor);
+}
 
 void TfHlavny::ZmenaCisla(double Zadanie::*kam, const CisloPole& pole)
 {
@@ -437,12 +466,30 @@ void TfHlavny::ZmenaCisla(double Zadanie::*kam, const CisloPole& pole)
         dokument_.Uprav().*kam = pole.Hodnota();
 }
 
-void TfHlavny::edMoChange() { ZmenaCisla(&Zadanie::Mo, *ui->edMo); }
-void TfHlavny::edMaChange() { ZmenaCisla(&Zadanie::Ma, *ui->edMa); }
-void TfHlavny::edMeChange() { ZmenaCisla(&Zadanie::Me, *ui->edMe); }
-void TfHlavny::edBChange() { ZmenaCisla(&Zadanie::B, *ui->edB); }
-void TfHlavny::edBetaChange() { ZmenaCisla(&Zadanie::Beta, *ui->edBeta); }
-void TfHlavny::edGamaChange() { ZmenaCisla(&Zadanie::Gama, *ui->edGama); }
+void TfHlavny::edMoChange()
+{
+    ZmenaCisla(&Zadanie::Mo, *ui->edMo);
+}
+void TfHlavny::edMaChange()
+{
+    ZmenaCisla(&Zadanie::Ma, *ui->edMa);
+}
+void TfHlavny::edMeChange()
+{
+    ZmenaCisla(&Zadanie::Me, *ui->edMe);
+}
+void TfHlavny::edBChange()
+{
+    ZmenaCisla(&Zadanie::B, *ui->edB);
+}
+void TfHlavny::edBetaChange()
+{
+    ZmenaCisla(&Zadanie::Beta, *ui->edBeta);
+}
+void TfHlavny::edGamaChange()
+{
+    ZmenaCisla(&Zadanie::Gama, *ui->edGama);
+}
 
 void TfHlavny::edPesoChange()
 {
@@ -463,7 +510,8 @@ bool TfHlavny::eventFilter(QObject* objekt, QEvent* udalost)
 {
     if (objekt == ui->Label17 && udalost->type() == QEvent::MouseButtonRelease) {
         const auto* mys = static_cast<QMouseEvent*>(udalost);
-        if (mys->button() == Qt::LeftButton && ui->Label17->rect().contains(mys->position().toPoint())) {
+        if (mys->button() == Qt::LeftButton &&
+            ui->Label17->rect().contains(mys->position().toPoint())) {
             SpustiPrikaz([this] { Label17Click(); });
             return true;
         }

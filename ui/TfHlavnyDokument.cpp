@@ -14,7 +14,10 @@ namespace {
 // Save As binds the chosen name before the write that may fail.
 class TitulokPotom {
 public:
-    explicit TitulokPotom(TfHlavny& okno) : okno_(okno) {}
+    explicit TitulokPotom(TfHlavny& okno)
+        : okno_(okno)
+    {
+    }
     ~TitulokPotom() { okno_.setWindowTitle(ZUtf8(okno_.dokument().Titulok())); }
     TitulokPotom(const TitulokPotom&) = delete;
     TitulokPotom& operator=(const TitulokPotom&) = delete;

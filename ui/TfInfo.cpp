@@ -12,8 +12,8 @@ TfInfo::TfInfo(QWidget* parent)
 {
     ui->setupUi(this);
     // The EXIT button is the only way out: no buttons in the title bar.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowStaysOnTopHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowStaysOnTopHint);
     setFixedSize(580, 380);
     ui->Memo1->setPlainText(NacitajText(QStringLiteral(":/texty/podmienky.txt")));
     ZuzRiadkyTextu(*ui->Memo1);

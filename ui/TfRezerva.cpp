@@ -26,8 +26,8 @@
 #include <QScatterSeries>
 #include <QSvgGenerator>
 #include <QTableWidget>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -133,7 +133,8 @@ QChart* NovyGraf(const Zadanie& z, const std::vector<Prechod>& prechody)
     // The bands of the quality levels between the crossings of the level boundaries.
     std::vector<double> okraje{xOd, xDo};
     for (const Prechod& p : prechody)
-        if (p.Druh != Hranica::Kapacita && p.G > 0 && (p.G - 1) * 100 > xOd && (p.G - 1) * 100 < xDo)
+        if (p.Druh != Hranica::Kapacita && p.G > 0 && (p.G - 1) * 100 > xOd &&
+            (p.G - 1) * 100 < xDo)
             okraje.push_back((p.G - 1) * 100);
     std::sort(okraje.begin(), okraje.end());
     for (std::size_t i = 0; i + 1 < okraje.size(); ++i) {
@@ -204,8 +205,8 @@ QChart* NovyGraf(const Zadanie& z, const std::vector<Prechod>& prechody)
         znacka->setPointLabelsVisible(true);
         znacka->setPointLabelsClipping(false);
         znacka->setPointLabelsFont(Pismo(14, true));
-        znacka->setPointLabelsFormat(QString::fromStdString(NazovHranice(p.Druh) + ": " +
-                                                            TextRastu(p.G, odd)));
+        znacka->setPointLabelsFormat(
+            QString::fromStdString(NazovHranice(p.Druh) + ": " + TextRastu(p.G, odd)));
         pridaj(znacka, osTc);
         SkryZnacku(*graf, znacka);
     }
@@ -230,7 +231,8 @@ QChart* NovyGraf(const Zadanie& z, const std::vector<Prechod>& prechody)
 } // namespace
 
 TfRezerva::TfRezerva(Dialogy& dialogy, QWidget* parent)
-    : QWidget(parent, Qt::Window), dialogy_(dialogy)
+    : QWidget(parent, Qt::Window)
+    , dialogy_(dialogy)
 {
     setObjectName(QStringLiteral("fRezerva"));
     setWindowTitle(QStringLiteral("Rezerva kapacity vjazdu"));
@@ -263,17 +265,22 @@ TfRezerva::TfRezerva(Dialogy& dialogy, QWidget* parent)
     lbRok_ = new QLabel(this);
     lbRok_->setWordWrap(true);
 
-    const auto tlacidlo = [this](const QString& nazov, const QString& text, void (TfRezerva::*obsluha)()) {
+    const auto tlacidlo = [this](const QString& nazov, const QString& text,
+                                 void (TfRezerva::*obsluha)()) {
         auto* bt = new QPushButton(text, this);
         bt->setObjectName(nazov);
         connect(bt, &QPushButton::clicked, this, obsluha);
         return bt;
     };
     auto* tlacidla = new QHBoxLayout;
-    tlacidla->addWidget(tlacidlo(QStringLiteral("btKopiruj"), QStringLiteral("Kopírovať"), &TfRezerva::btKopirujClick));
-    tlacidla->addWidget(tlacidlo(QStringLiteral("btPng"), QStringLiteral("Uložiť PNG ..."), &TfRezerva::btPngClick));
-    tlacidla->addWidget(tlacidlo(QStringLiteral("btSvg"), QStringLiteral("Uložiť SVG ..."), &TfRezerva::btSvgClick));
-    tlacidla->addWidget(tlacidlo(QStringLiteral("btTlac"), QStringLiteral("Tlačiť ..."), &TfRezerva::btTlacClick));
+    tlacidla->addWidget(tlacidlo(QStringLiteral("btKopiruj"), QStringLiteral("Kopírovať"),
+                                 &TfRezerva::btKopirujClick));
+    tlacidla->addWidget(tlacidlo(QStringLiteral("btPng"), QStringLiteral("Uložiť PNG ..."),
+                                 &TfRezerva::btPngClick));
+    tlacidla->addWidget(tlacidlo(QStringLiteral("btSvg"), QStringLiteral("Uložiť SVG ..."),
+                                 &TfRezerva::btSvgClick));
+    tlacidla->addWidget(
+        tlacidlo(QStringLiteral("btTlac"), QStringLiteral("Tlačiť ..."), &TfRezerva::btTlacClick));
     auto* btZavriet = new QPushButton(QStringLiteral("Zavrieť"), this);
     connect(btZavriet, &QPushButton::clicked, this, &QWidget::close);
     tlacidla->addStretch();
@@ -317,12 +324,13 @@ void TfRezerva::ObnovTabulku()
     const std::optional<int> rok = RokZadania(zadanie_.Rok);
     const std::string odd = Oddelovac();
     const std::string rast = FormatPevne(edRastRocne_->Hodnota(), 1, odd);
-    lbRok_->setText(rok ? QStringLiteral("Roky od posudzovaného roku %1 pri raste %2 % ročne.")
-                              .arg(*rok)
-                              .arg(QString::fromStdString(rast))
-                        : QStringLiteral("Rok posúdenia nie je zadaný: počet rokov od posúdenia pri "
-                                         "raste %1 % ročne.")
-                              .arg(QString::fromStdString(rast)));
+    lbRok_->setText(
+        rok ? QStringLiteral("Roky od posudzovaného roku %1 pri raste %2 % ročne.")
+                  .arg(*rok)
+                  .arg(QString::fromStdString(rast))
+            : QStringLiteral("Rok posúdenia nie je zadaný: počet rokov od posúdenia pri "
+                             "raste %1 % ročne.")
+                  .arg(QString::fromStdString(rast)));
     const std::vector<RiadokRezervy> riadky =
         TabulkaRezervy(prechody_, zadanie_, edRastRocne_->Hodnota(), rok, odd);
     tabulka_->setRowCount(static_cast<int>(riadky.size()));
@@ -330,7 +338,8 @@ void TfRezerva::ObnovTabulku()
         const RiadokRezervy& r = riadky[static_cast<std::size_t>(i)];
         const std::array<const std::string*, 4> bunky{&r.Hranica, &r.Rast, &r.Rok, &r.Kep};
         for (int s = 0; s < 4; ++s) {
-            auto* polozka = new QTableWidgetItem(QString::fromStdString(*bunky[static_cast<std::size_t>(s)]));
+            auto* polozka =
+                new QTableWidgetItem(QString::fromStdString(*bunky[static_cast<std::size_t>(s)]));
             polozka->setTextAlignment(s == 0 ? Qt::AlignLeft | Qt::AlignVCenter
                                              : Qt::AlignRight | Qt::AlignVCenter);
             tabulka_->setItem(i, s, polozka);
@@ -354,7 +363,8 @@ void TfRezerva::Kresli(QPainter& painter, const QRectF& ciel) const
 {
     painter.save();
     const double mierka = std::min(ciel.width() / kSirka, ciel.height() / kVyska);
-    painter.translate(ciel.center().x() - kSirka * mierka / 2, ciel.center().y() - kVyska * mierka / 2);
+    painter.translate(ciel.center().x() - kSirka * mierka / 2,
+                      ciel.center().y() - kVyska * mierka / 2);
     painter.scale(mierka, mierka);
     painter.fillRect(QRectF(0, 0, kSirka, kVyska), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -380,8 +390,10 @@ void TfRezerva::Kresli(QPainter& painter, const QRectF& ciel) const
         for (std::size_t s = 0; s < sirky.size(); ++s) {
             const QRectF bunka(x, y, sirky[s], riadok);
             painter.drawRect(bunka);
-            const QString text = i < 0 ? kStlpce[static_cast<int>(s)] : texty[i][static_cast<int>(s)];
-            const Qt::Alignment zarovnanie = i < 0 || s == 0 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter;
+            const QString text =
+                i < 0 ? kStlpce[static_cast<int>(s)] : texty[i][static_cast<int>(s)];
+            const Qt::Alignment zarovnanie =
+                i < 0 || s == 0 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignVCenter;
             painter.drawText(bunka.adjusted(6, 0, -6, 0), zarovnanie, text);
             x += sirky[s];
         }
@@ -395,7 +407,8 @@ void TfRezerva::Kresli(QPainter& painter, const QRectF& ciel) const
 
 QImage TfRezerva::Obrazok() const
 {
-    QImage obrazok(static_cast<int>(kSirka * 2), static_cast<int>(kVyska * 2), QImage::Format_RGB32);
+    QImage obrazok(static_cast<int>(kSirka * 2), static_cast<int>(kVyska * 2),
+                   QImage::Format_RGB32);
     obrazok.fill(Qt::white);
     QPainter painter(&obrazok);
     Kresli(painter, QRectF(0, 0, obrazok.width(), obrazok.height()));
@@ -434,7 +447,8 @@ void TfRezerva::UlozObsah(const QString& cesta, const QByteArray& obsah)
 {
     const QString dovod = UlozSubor(cesta, obsah);
     if (!dovod.isEmpty())
-        dialogy_.Varovanie(QStringLiteral("Súbor \"%1\" sa nepodarilo uložiť: %2").arg(cesta, dovod));
+        dialogy_.Varovanie(
+            QStringLiteral("Súbor \"%1\" sa nepodarilo uložiť: %2").arg(cesta, dovod));
 }
 
 void TfRezerva::btPngClick()

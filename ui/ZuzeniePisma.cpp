@@ -38,10 +38,11 @@ void ZuzRiadkyTextu(QPlainTextEdit& text)
     const QFontMetrics metriky = text.fontMetrics();
     for (const QString& riadok : text.toPlainText().split(QLatin1Char('\n')))
         najdlhsi = std::max(najdlhsi, metriky.horizontalAdvance(riadok));
-    const int okraje = 2 * text.frameWidth()
-        + 2 * static_cast<int>(text.document()->documentMargin()) + text.cursorWidth() + 2;
+    const int okraje = 2 * text.frameWidth() +
+                       2 * static_cast<int>(text.document()->documentMargin()) +
+                       text.cursorWidth() + 2;
     const int posuvnik = text.verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
-        ? 0
-        : text.verticalScrollBar()->sizeHint().width();
+                             ? 0
+                             : text.verticalScrollBar()->sizeHint().width();
     Zuz(text, najdlhsi, text.width() - okraje - posuvnik);
 }

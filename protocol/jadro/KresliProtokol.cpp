@@ -23,7 +23,9 @@ constexpr int kOdstupOdRamceka = 3;
 class Kreslic {
 public:
     Kreslic(Plocha& plocha, Variant variant, const MierkaStrany& mierka)
-        : plocha_(plocha), strana_(variant == Variant::Strana), mierka_(mierka)
+        : plocha_(plocha)
+        , strana_(variant == Variant::Strana)
+        , mierka_(mierka)
     {
     }
 
@@ -122,10 +124,8 @@ void Identifikacia(Kreslic& k, const Zadanie& z)
         bool tucne;
     };
     const Riadok riadky[] = {
-        {120, "Názov stavby:", z.Stavba, true},
-        {140, "Posudzovaný vjazd:", z.Vjazd, false},
-        {160, "Posudzovaný rok:", z.Rok, false},
-        {180, "Dátum spracovania:", z.Datum, false},
+        {120, "Názov stavby:", z.Stavba, true},        {140, "Posudzovaný vjazd:", z.Vjazd, false},
+        {160, "Posudzovaný rok:", z.Rok, false},       {180, "Dátum spracovania:", z.Datum, false},
         {200, "Posúdenie spracoval:", z.Autor, false},
     };
     const int xPopis = k.Podla(50, 70);
@@ -185,8 +185,10 @@ void VstupneUdaje(Kreslic& k, const Zadanie& z, std::string_view oddelovac)
     const std::string geometria[][2] = {
         {"Vzdialenosť medzi kolíznymi bodmi vjazdu a výjazdu \"b\" [m]",
          TextVeliciny(Velicina::B, z.B, oddelovac)},
-        {"Počet jazdných pruhov na okruhu križovatky", TextVeliciny(Velicina::Pruhy, z.PruhyOkruhu)},
-        {"Počet jazdných pruhov na posudzovanom vjazde", TextVeliciny(Velicina::Pruhy, z.PruhyVjazdu)},
+        {"Počet jazdných pruhov na okruhu križovatky",
+         TextVeliciny(Velicina::Pruhy, z.PruhyOkruhu)},
+        {"Počet jazdných pruhov na posudzovanom vjazde",
+         TextVeliciny(Velicina::Pruhy, z.PruhyVjazdu)},
         {"Intenzita chodcov na prechode za hodinu", TextVeliciny(Velicina::Chodci, z.Peso)},
     };
     const int velkost = k.Podla(11, 10);
@@ -221,7 +223,8 @@ void Koeficienty(Kreslic& k, const Zadanie& z, const Vysledky& v, std::string_vi
         {560, "Koeficient vplyvu intenzity dopravy na uvažovaných pruhoch", "gama",
          TextVeliciny(Velicina::Gama, z.Gama, oddelovac)},
         {580, "Koeficient zníženia kapacity vjazdu vplyvom chodcov", "k",
-         TriPruhyVjazdu(z) ? std::string(kBezHodnoty) : TextVeliciny(Velicina::Kzk, v.Kzk, oddelovac)},
+         TriPruhyVjazdu(z) ? std::string(kBezHodnoty)
+                           : TextVeliciny(Velicina::Kzk, v.Kzk, oddelovac)},
     };
     for (const auto& r : riadky) {
         k.Text(xPopis, r.y, velkost, false, r.popis);
@@ -249,12 +252,15 @@ void KapacitneCharakteristiky(Kreslic& k, const Zadanie& z, const Vysledky& v,
     };
     const bool triPruhy = TriPruhyVjazdu(z);
     const Riadok riadky[] = {
-        {"Maximálna kapacita vjazdu", "K", "max,e", 12, 6, TextVeliciny(Velicina::Kmax, v.Kmax), "j.v./h"},
-        {"Stupeň vyťaženia vjazdu", "SV", "", 0, 0, TextVeliciny(Velicina::SV, v.SV, oddelovac), "%"},
-        {"Stupeň vyťaženia kolízneho bodu", "SV", "k", 24, 6, TextVeliciny(Velicina::SVk, v.SVk, oddelovac),
+        {"Maximálna kapacita vjazdu", "K", "max,e", 12, 6, TextVeliciny(Velicina::Kmax, v.Kmax),
+         "j.v./h"},
+        {"Stupeň vyťaženia vjazdu", "SV", "", 0, 0, TextVeliciny(Velicina::SV, v.SV, oddelovac),
          "%"},
+        {"Stupeň vyťaženia kolízneho bodu", "SV", "k", 24, 6,
+         TextVeliciny(Velicina::SVk, v.SVk, oddelovac), "%"},
         {"Rezerva kapacity vjazdu", "RK", "", 0, 0, TextVeliciny(Velicina::RK, v.RK), "j.v./h"},
-        {"Dĺžka radu čakajúcich vozidiel", "L", "", 0, 0, TextVeliciny(Velicina::L, v.L, oddelovac), "m"},
+        {"Dĺžka radu čakajúcich vozidiel", "L", "", 0, 0, TextVeliciny(Velicina::L, v.L, oddelovac),
+         "m"},
         {"Čas čakania", "t", "c", 9, 6, TextVeliciny(Velicina::Tc, v.Tc), "s"},
         {"Stupeň kvality dopravného prúdu", "", "", 0, 0, v.Kvalita, ""},
         {"Kapacita vjazdu znížená vplyvom chodcov", "K", "e,p", 12, 6,

@@ -22,7 +22,10 @@ inline std::string TextVeliciny(Velicina velicina, double hodnota, std::string_v
 
 // A three-lane entry shows no pedestrian reduction: k_zk and K_e,p give way
 // to a dash on the preview, the printed page and the PDF alike.
-inline bool TriPruhyVjazdu(const Zadanie& zadanie) { return zadanie.PruhyVjazdu == 3; }
+inline bool TriPruhyVjazdu(const Zadanie& zadanie)
+{
+    return zadanie.PruhyVjazdu == 3;
+}
 
 // Layout units to device units, one factor a direction, and the share of its
 // point size each text keeps: below 1 only on a page too small for the layout

@@ -42,7 +42,7 @@ public:
     // the inside stays as it is. A pen of 0 is the thinnest line the device draws.
     virtual void Obrys(double vlavo, double hore, double sirka, double vyska)
     {
-        Ramcek(static_cast<int>(vlavo), static_cast<int>(hore),
-               static_cast<int>(vlavo + sirka) + 1, static_cast<int>(hore + vyska) + 1);
+        Ramcek(static_cast<int>(vlavo), static_cast<int>(hore), static_cast<int>(vlavo + sirka) + 1,
+               static_cast<int>(hore + vyska) + 1);
     }
 };

@@ -144,9 +144,15 @@ const ObdlznikPdf kObdlzniky[] = {
 
 } // namespace
 
-std::span<const NapisPdf> NapisyPdf() { return kNapisy; }
+std::span<const NapisPdf> NapisyPdf()
+{
+    return kNapisy;
+}
 
-std::span<const ObdlznikPdf> ObdlznikyPdf() { return kObdlzniky; }
+std::span<const ObdlznikPdf> ObdlznikyPdf()
+{
+    return kObdlzniky;
+}
 
 std::string TextNapisu(const NapisPdf& napis, const Zadanie& zadanie, const Vysledky& vysledky,
                        std::string_view oddelovac)

@@ -22,8 +22,8 @@ struct NapisPdf {
     int velkost;                   // points
     bool tucne;
     bool naStred;
-    std::string_view text;  // a fixed text, or
-    HodnotaPdf hodnota;     // the value it shows
+    std::string_view text; // a fixed text, or
+    HodnotaPdf hodnota;    // the value it shows
 };
 
 // A black outline; a line width of 0 is the thinnest line the reader draws.

@@ -7,7 +7,10 @@
 
 class RozsahKresby : public Plocha {
 public:
-    explicit RozsahKresby(Plocha& meradlo) : meradlo_(meradlo) {}
+    explicit RozsahKresby(Plocha& meradlo)
+        : meradlo_(meradlo)
+    {
+    }
 
     void NastavPismo(std::string_view nazov) override { meradlo_.NastavPismo(nazov); }
     void NastavVelkost(double body) override { meradlo_.NastavVelkost(body); }

@@ -8,7 +8,10 @@ namespace {
 
 constexpr std::string_view kTri = "…";
 
-bool Pokracovaci(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool Pokracovaci(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 // The first `pocet` characters of a UTF-8 text, with the blanks they end in
 // dropped, then "…".

@@ -34,7 +34,8 @@ private slots:
         QVERIFY(hlavne.dokument().MaSubor());
         QCOMPARE(QString::fromStdString(hlavne.dokument().NazovSuboru()), cesta);
         QVERIFY(!hlavne.dokument().Zmena());
-        QCOMPARE(hlavne.windowTitle(), QStringLiteral("T A L V E N I X  1.2") + QStringLiteral(" - ") + cesta);
+        QCOMPARE(hlavne.windowTitle(),
+                 QStringLiteral("T A L V E N I X  1.2") + QStringLiteral(" - ") + cesta);
         QCOMPARE(hlavne.dokument().Obsah().zadanie.Stavba, z.Stavba);
         QCOMPARE(hlavne.dokument().Obsah().zadanie.Mo, 600.0);
         QCOMPARE(hlavne.dokument().Obsah().vysledky.Kvalita, std::string("A"));
@@ -60,7 +61,8 @@ private slots:
         QVERIFY(QString::fromStdString(hlavne.dokument().NazovSuboru()).isEmpty());
         QVERIFY(!hlavne.dokument().Zmena());
         QVERIFY(hlavne.dokument().Obsah().zadanie.Stavba.empty());
-        QCOMPARE(hlavne.windowTitle(), QStringLiteral("T A L V E N I X  1.2") + QStringLiteral(" - "));
+        QCOMPARE(hlavne.windowTitle(),
+                 QStringLiteral("T A L V E N I X  1.2") + QStringLiteral(" - "));
     }
 
     void bezArgumentuAVolbyNicNemenia()

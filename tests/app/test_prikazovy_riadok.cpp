@@ -6,8 +6,8 @@
 #include "HodnotyPoli.h"
 #include "NastrojePoppler.h"
 #include "Program.h"
-#include "SpravySuboru.h"
 #include "Spravy.h"
+#include "SpravySuboru.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -106,13 +106,17 @@ struct Okno {
     }
     QString Mriezka(int riadok)
     {
-        return program.Hlavne().findChild<QTableWidget*>(QStringLiteral("sgVysledky"))->item(riadok, 1)->text();
+        return program.Hlavne()
+            .findChild<QTableWidget*>(QStringLiteral("sgVysledky"))
+            ->item(riadok, 1)
+            ->text();
     }
 };
 
 QByteArray Text(const QString& pdf)
 {
-    return Spusti(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    return Spusti(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
 }
 
 QByteArray Odtlacok(const QString& priecinok)
@@ -182,9 +186,12 @@ private slots:
     void suhrnAkoMriezkaOkna()
     {
         const QStringList subory{
-            kSuboryOkna + QStringLiteral("/zakladny.kr1"), kSuboryOkna + QStringLiteral("/rucne_mo.kr1"),
-            kSubory + QStringLiteral("/mimo_poli.kr1"),     kSubory + QStringLiteral("/tri_pruhy.kr1"),
-            kSubory + QStringLiteral("/bez_vjazdu.kr1"),    kSubory + QStringLiteral("/bodkociarka.kr1"),
+            kSuboryOkna + QStringLiteral("/zakladny.kr1"),
+            kSuboryOkna + QStringLiteral("/rucne_mo.kr1"),
+            kSubory + QStringLiteral("/mimo_poli.kr1"),
+            kSubory + QStringLiteral("/tri_pruhy.kr1"),
+            kSubory + QStringLiteral("/bez_vjazdu.kr1"),
+            kSubory + QStringLiteral("/bodkociarka.kr1"),
             kSubory + QStringLiteral("/bez_mo.kr1"),
         };
         const Beh beh = Spusti(QStringList{QStringLiteral("--suhrn")} + subory);
@@ -204,8 +211,12 @@ private slots:
             const auto& h = okno.program.Hlavne();
             QCOMPARE(polia.at(1), h.findChild<QLineEdit*>(QStringLiteral("edStavba"))->text());
             QCOMPARE(polia.at(2), h.findChild<QLineEdit*>(QStringLiteral("edVjazd"))->text());
-            const QStringList zPoli{okno.Pole("edMo"), okno.Pole("edMa"), okno.Pole("edMe"), okno.Pole("edB"),
-                                    okno.Zoznam("cbPruhyOkruhu"), okno.Zoznam("cbPruhyVjazdu")};
+            const QStringList zPoli{okno.Pole("edMo"),
+                                    okno.Pole("edMa"),
+                                    okno.Pole("edMe"),
+                                    okno.Pole("edB"),
+                                    okno.Zoznam("cbPruhyOkruhu"),
+                                    okno.Zoznam("cbPruhyVjazdu")};
             QCOMPARE(polia.mid(3, 6), zPoli);
             QCOMPARE(polia.at(9), okno.Mriezka(0));
             QCOMPARE(polia.at(10), okno.Pole("edBeta"));
@@ -240,30 +251,38 @@ private slots:
         const QString cudzi = kSubory + QStringLiteral("/cudzi.kr1");
         QTest::newRow("chybajuciUdajOdmietnutyOstatneIduDalej")
             << QStringList{QStringLiteral("--suhrn"), bezMo, zakladny} << 1
-            << QStringList{QStringLiteral("varovanie: ") + bezMo + QStringLiteral(": ") + Q(kSpravaChybaMo)};
+            << QStringList{QStringLiteral("varovanie: ") + bezMo + QStringLiteral(": ") +
+                           Q(kSpravaChybaMo)};
         QTest::newRow("poskodenySubor")
             << QStringList{QStringLiteral("--suhrn"), cudzi, zakladny} << 2
-            << QStringList{QStringLiteral("chyba: ") + cudzi + QStringLiteral(": ") + Q(kSpravaPoskodenySubor)};
+            << QStringList{QStringLiteral("chyba: ") + cudzi + QStringLiteral(": ") +
+                           Q(kSpravaPoskodenySubor)};
         QTest::newRow("chybajuciSubor")
             << QStringList{QStringLiteral("--suhrn"), QStringLiteral("/neexistuje/a.kr1")} << 2
-            << QStringList{QStringLiteral("chyba: /neexistuje/a.kr1: Súbor sa nenašiel: /neexistuje/a.kr1")};
+            << QStringList{QStringLiteral(
+                   "chyba: /neexistuje/a.kr1: Súbor sa nenašiel: /neexistuje/a.kr1")};
         // Even root cannot write below a regular file.
         QTest::newRow("vystupPodSuborom")
-            << QStringList{QStringLiteral("--pdf"), zakladny + QStringLiteral("/p.pdf"), zakladny} << 2
-            << QStringList{QStringLiteral("chyba: ") + zakladny + QStringLiteral(": ")};
+            << QStringList{QStringLiteral("--pdf"), zakladny + QStringLiteral("/p.pdf"), zakladny}
+            << 2 << QStringList{QStringLiteral("chyba: ") + zakladny + QStringLiteral(": ")};
         QTest::newRow("chybajuciPriecinok")
-            << QStringList{QStringLiteral("--pdf-priecinok"), QStringLiteral("/neexistuje"), zakladny} << 2
-            << QStringList{QStringLiteral("chyba: /neexistuje: priečinok neexistuje")};
-        QTest::newRow("neznamaVolba") << QStringList{QStringLiteral("--zle"), zakladny} << 64
-                                      << QStringList{QStringLiteral("talvenix: neznáma voľba: zle"),
-                                                     QStringLiteral("Použitie: talvenix [SÚBOR.kr1]")};
-        QTest::newRow("excelBezSuhrnu") << QStringList{QStringLiteral("--excel"), zakladny} << 64
-                                        << QStringList{QStringLiteral("talvenix: voľba --excel patrí k voľbe --suhrn")};
+            << QStringList{QStringLiteral("--pdf-priecinok"), QStringLiteral("/neexistuje"),
+                           zakladny}
+            << 2 << QStringList{QStringLiteral("chyba: /neexistuje: priečinok neexistuje")};
+        QTest::newRow("neznamaVolba")
+            << QStringList{QStringLiteral("--zle"), zakladny} << 64
+            << QStringList{QStringLiteral("talvenix: neznáma voľba: zle"),
+                           QStringLiteral("Použitie: talvenix [SÚBOR.kr1]")};
+        QTest::newRow("excelBezSuhrnu")
+            << QStringList{QStringLiteral("--excel"), zakladny} << 64
+            << QStringList{QStringLiteral("talvenix: voľba --excel patrí k voľbe --suhrn")};
         QTest::newRow("pdfDoSuboruPosudenia")
             << QStringList{QStringLiteral("--pdf"), QStringLiteral("iny.kr1"), zakladny} << 64
-            << QStringList{QStringLiteral("talvenix: protokol sa nezapíše do súboru posúdenia: iny.kr1")};
-        QTest::newRow("pdfBezSuboru") << QStringList{QStringLiteral("--pdf"), QStringLiteral("a.pdf")} << 64
-                                      << QStringList{QStringLiteral("talvenix: chýba súbor posúdenia (.kr1)")};
+            << QStringList{
+                   QStringLiteral("talvenix: protokol sa nezapíše do súboru posúdenia: iny.kr1")};
+        QTest::newRow("pdfBezSuboru")
+            << QStringList{QStringLiteral("--pdf"), QStringLiteral("a.pdf")} << 64
+            << QStringList{QStringLiteral("talvenix: chýba súbor posúdenia (.kr1)")};
     }
 
     // Each expected message starts a line of standard error.
@@ -290,9 +309,10 @@ private slots:
         for (const QString& meno : {QStringLiteral("tri_pruhy.kr1"), QStringLiteral("bez_mo.kr1")})
             QVERIFY(QFile::copy(kSubory + u'/' + meno, priecinok.filePath(meno)));
         const QByteArray pred = Odtlacok(priecinok.path());
-        const Beh beh = Spusti({QStringLiteral("--pdf-priecinok"), priecinok.path(), QStringLiteral("--suhrn"),
-                                priecinok.filePath(QStringLiteral("tri_pruhy.kr1")),
-                                priecinok.filePath(QStringLiteral("bez_mo.kr1"))});
+        const Beh beh =
+            Spusti({QStringLiteral("--pdf-priecinok"), priecinok.path(), QStringLiteral("--suhrn"),
+                    priecinok.filePath(QStringLiteral("tri_pruhy.kr1")),
+                    priecinok.filePath(QStringLiteral("bez_mo.kr1"))});
         QCOMPARE(beh.kod, 1);
         QCOMPARE(Odtlacok(priecinok.path()), pred);
         QCOMPARE(QDir(priecinok.path()).entryList({QStringLiteral("*.pdf")}),
@@ -312,8 +332,9 @@ private slots:
         const Beh beh = Spusti({QStringLiteral("--pdf-priecinok"), priecinok.path(),
                                 kSuboryOkna + QStringLiteral("/zakladny.kr1"), druhy});
         QCOMPARE(beh.kod, 2);
-        QVERIFY2(beh.chyby.startsWith(QStringLiteral("chyba: ") + druhy + QStringLiteral(": Protokol ")),
-                 qPrintable(beh.chyby));
+        QVERIFY2(
+            beh.chyby.startsWith(QStringLiteral("chyba: ") + druhy + QStringLiteral(": Protokol ")),
+            qPrintable(beh.chyby));
     }
 
     // The command line limits a file's values as the window's fields do; the
@@ -360,7 +381,8 @@ private slots:
         const Beh pomoc = Spusti({QStringLiteral("--help")});
         QCOMPARE(pomoc.kod, 0);
         const QString text = QString::fromUtf8(pomoc.vystup);
-        for (const char* volba : {"--pdf VÝSTUP.pdf", "--pdf-priecinok PRIEČINOK", "--suhrn", "--excel", "--version"})
+        for (const char* volba :
+             {"--pdf VÝSTUP.pdf", "--pdf-priecinok PRIEČINOK", "--suhrn", "--excel", "--version"})
             QVERIFY2(text.contains(QString::fromUtf8(volba)), volba);
         QVERIFY(text.startsWith(QStringLiteral("Použitie:")));
     }

@@ -64,7 +64,10 @@ inline void OcakavajRovnake(const Posudenie& a, const Posudenie& b, bool toleran
 // whole 32-bit range; reals of every kind a double can be.
 class GeneratorPosudeni {
 public:
-    explicit GeneratorPosudeni(unsigned seed) : rng_(seed) {}
+    explicit GeneratorPosudeni(unsigned seed)
+        : rng_(seed)
+    {
+    }
 
     // One value for every line of the file, drawn in the file's order.
     Posudenie operator()()

@@ -105,7 +105,8 @@ std::ostream& operator<<(std::ostream& os, const PripadPrav& p)
 class PravaAVlastnik : public Priecinok, public ::testing::WithParamInterface<PripadPrav> {
 protected:
     // The save in a process of its own, as the given user; its output and exit status.
-    std::pair<int, std::string> UlozAko(bool nobody, const fs::path& cesta, const std::string& obsah)
+    std::pair<int, std::string> UlozAko(bool nobody, const fs::path& cesta,
+                                        const std::string& obsah)
     {
         // Copied where `nobody` can run it, whatever the rights of the build folder.
         const fs::path program = koren_ / "zapis_ako";

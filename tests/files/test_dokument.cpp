@@ -32,10 +32,22 @@ struct Krok {
     std::string odpoved;
 };
 
-Krok Ulozit(const char* odpoved) { return {"Otázka: " + kOtazkaUlozit, odpoved}; }
-Krok Potvrdit(bool ok) { return {"Potvrdenie: " + kOtazkaKoniec, ok ? "OK" : "Zrušiť"}; }
-Krok Otvorit(const char* subor) { return {"Otvoriť: Otvoriť súbor", subor}; }
-Krok UlozitAko(const char* subor) { return {"Uložiť ako: Uložiť súbor ako ...", subor}; }
+Krok Ulozit(const char* odpoved)
+{
+    return {"Otázka: " + kOtazkaUlozit, odpoved};
+}
+Krok Potvrdit(bool ok)
+{
+    return {"Potvrdenie: " + kOtazkaKoniec, ok ? "OK" : "Zrušiť"};
+}
+Krok Otvorit(const char* subor)
+{
+    return {"Otvoriť: Otvoriť súbor", subor};
+}
+Krok UlozitAko(const char* subor)
+{
+    return {"Uložiť ako: Uložiť súbor ako ...", subor};
+}
 Krok Oznam(DruhSpravy druh, const std::string& text)
 {
     return {(druh == DruhSpravy::Varovanie ? "Varovanie: " : "Informácia: ") + text, ""};
@@ -46,7 +58,10 @@ Krok Oznam(DruhSpravy druh, const std::string& text)
 // names are answered within the test's folder.
 class SkriptovanyPouzivatel final : public Pouzivatel {
 public:
-    explicit SkriptovanyPouzivatel(fs::path priecinok) : priecinok_(std::move(priecinok)) {}
+    explicit SkriptovanyPouzivatel(fs::path priecinok)
+        : priecinok_(std::move(priecinok))
+    {
+    }
     ~SkriptovanyPouzivatel() override
     {
         for (const Krok& krok : skript)
@@ -110,15 +125,15 @@ enum class Prikaz { Novy, Otvor, Uloz, UlozAko, Koniec, Zatvor };
 struct Pripad {
     const char* nazov;
     Prikaz prikaz;
-    bool zmena;      // unsaved changes at the start
-    bool viazany;    // "povodny.kr1" bound at the start
+    bool zmena;        // unsaved changes at the start
+    bool viazany;      // "povodny.kr1" bound at the start
     bool bezPriecinka; // the bound file's folder is gone: its save fails
     std::vector<Krok> skript;
     // What follows.
-    bool chyba;         // ChybaSuboru reached the caller
-    bool pokracuje;     // the command went on / the window may close
-    const char* stavba; // the assessment's "Stavba" afterwards
-    const char* subor;  // the bound file afterwards, "" for none
+    bool chyba;          // ChybaSuboru reached the caller
+    bool pokracuje;      // the command went on / the window may close
+    const char* stavba;  // the assessment's "Stavba" afterwards
+    const char* subor;   // the bound file afterwards, "" for none
     const char* titulok; // the caption's file part: nullptr for the program alone
     bool zmenaPotom;
     // The file the assessment was written to, "" for none; with a "*" at the
@@ -126,7 +141,10 @@ struct Pripad {
     const char* zapisany;
 };
 
-std::ostream& operator<<(std::ostream& os, const Pripad& p) { return os << p.nazov; }
+std::ostream& operator<<(std::ostream& os, const Pripad& p)
+{
+    return os << p.nazov;
+}
 
 class DokumentNaDisku : public ::testing::TestWithParam<Pripad> {
 protected:
@@ -188,12 +206,24 @@ TEST_P(DokumentNaDisku, Prikaz)
     bool chyba = false;
     try {
         switch (p.prikaz) {
-        case Prikaz::Novy: pokracuje = dokument.Novy() != Dokument::Nahrada::Ziadna; break;
-        case Prikaz::Otvor: pokracuje = dokument.Otvor() != Dokument::Nahrada::Ziadna; break;
-        case Prikaz::Uloz: pokracuje = dokument.Uloz(); break;
-        case Prikaz::UlozAko: pokracuje = dokument.UlozAko(); break;
-        case Prikaz::Koniec: pokracuje = dokument.Koniec(); break;
-        case Prikaz::Zatvor: pokracuje = dokument.Zatvor(); break;
+        case Prikaz::Novy:
+            pokracuje = dokument.Novy() != Dokument::Nahrada::Ziadna;
+            break;
+        case Prikaz::Otvor:
+            pokracuje = dokument.Otvor() != Dokument::Nahrada::Ziadna;
+            break;
+        case Prikaz::Uloz:
+            pokracuje = dokument.Uloz();
+            break;
+        case Prikaz::UlozAko:
+            pokracuje = dokument.UlozAko();
+            break;
+        case Prikaz::Koniec:
+            pokracuje = dokument.Koniec();
+            break;
+        case Prikaz::Zatvor:
+            pokracuje = dokument.Zatvor();
+            break;
         }
     } catch (const ChybaSuboru&) {
         chyba = true;
@@ -326,12 +356,19 @@ class PrazdnyPouzivatel final : public Pouzivatel {
 public:
     Odpoved OtazkaUlozit(const std::string&) override { return Fail(Odpoved::Zrusit); }
     bool Potvrdenie(const std::string&) override { return Fail(false); }
-    std::string SuborOtvorit(const std::string&, const std::string&) override { return Fail(std::string()); }
-    std::string SuborUlozit(const std::string&, const std::string&) override { return Fail(std::string()); }
+    std::string SuborOtvorit(const std::string&, const std::string&) override
+    {
+        return Fail(std::string());
+    }
+    std::string SuborUlozit(const std::string&, const std::string&) override
+    {
+        return Fail(std::string());
+    }
     void Oznam(const Sprava&) override { ADD_FAILURE() << "no message expected"; }
 
 private:
-    template <class T> static T Fail(T t)
+    template <class T>
+    static T Fail(T t)
     {
         ADD_FAILURE() << "no question expected";
         return t;

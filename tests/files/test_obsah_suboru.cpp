@@ -310,7 +310,7 @@ TEST(NacitajObsah, CisloNieSvojhoDruhu)
 // pushed the value down.
 struct NeplatnyUdajPripad {
     const char* nazov;
-    int riadok;              // of zakladny.kr1, replaced by `text`
+    int riadok; // of zakladny.kr1, replaced by `text`
     const char* text;
     const char* koniecRiadku; // of the whole file
     int chybnyRiadok;
@@ -361,7 +361,7 @@ TEST_P(KazdyRiadok, TextNamiestoCisla)
     if ((riadok >= 2 && riadok <= 6) || riadok == 35) {
         const Posudenie p = Prijaty(Nacitaj(obsah));
         const std::string texty[] = {p.zadanie.Stavba, p.zadanie.Vjazd, p.zadanie.Rok,
-                                     p.zadanie.Datum, p.zadanie.Autor, p.vysledky.Kvalita};
+                                     p.zadanie.Datum,  p.zadanie.Autor, p.vysledky.Kvalita};
         EXPECT_EQ(std::count(std::begin(texty), std::end(texty), "x"), 1);
     } else {
         EXPECT_EQ(ChybaCitania(obsah),

@@ -170,7 +170,8 @@ TEST(SuboryBezOkna, ChybajuciSuborMenujeDovod)
 
 TEST(SuboryBezOkna, BodkaAkoOddelovac)
 {
-    const PosudenieSuboru p = PosudSubor(std::string(TALVENIX_FIXTURES) + "/zakladny.kr1", "x.kr1", ".");
+    const PosudenieSuboru p =
+        PosudSubor(std::string(TALVENIX_FIXTURES) + "/zakladny.kr1", "x.kr1", ".");
     const std::vector<std::string> polia = Polia(RiadokSuhrnu(p, ".", "\r\n"));
     EXPECT_EQ(polia[3], "600.0");
     EXPECT_EQ(polia[9], "0.350");

@@ -227,8 +227,7 @@ TEST(Vypocet, NulovaKapacitaSVjazdom)
     ASSERT_TRUE(out.Vykonany);
     EXPECT_EQ(v.Kmax, 0.0);
     ASSERT_EQ(out.Spravy.size(), 1u);
-    EXPECT_EQ(out.Spravy[0],
-              (Sprava{DruhSpravy::Informacia, std::string(kSpravaNulovaKapacita)}));
+    EXPECT_EQ(out.Spravy[0], (Sprava{DruhSpravy::Informacia, std::string(kSpravaNulovaKapacita)}));
     EXPECT_EQ(v.SV, 0.0);
     EXPECT_EQ(out.Riadky[1], "0,0");
     EXPECT_EQ(out.Riadky[2], "-");
@@ -251,11 +250,14 @@ TEST(Vypocet, RiadkyZoSuboruUkazuCislaVsade)
 // give finite results and only the messages the program defines.
 TEST(Vypocet, RohyRozsahuPoli)
 {
-    const std::set<std::string_view> zname{
-        kSpravaChybaMo,          kSpravaChybaMa,
-        kSpravaChybaB,           kSpravaChodciMimoRozsahu,
-        kSpravaChodciJednopruhovyNad900, kSpravaChodciDvojpruhovyNad1400,
-        kSpravaChodciTrojpruhovy, kSpravaNulovaKapacita};
+    const std::set<std::string_view> zname{kSpravaChybaMo,
+                                           kSpravaChybaMa,
+                                           kSpravaChybaB,
+                                           kSpravaChodciMimoRozsahu,
+                                           kSpravaChodciJednopruhovyNad900,
+                                           kSpravaChodciDvojpruhovyNad1400,
+                                           kSpravaChodciTrojpruhovy,
+                                           kSpravaNulovaKapacita};
     const double intenzity[] = {0, Pole(0.1), Pole(0.05), 1687.5, 100000};
     const double vzdialenosti[] = {0, Pole(0.01), 9, 28, 1000};
     const double koeficienty[] = {0, Pole(0.05), Pole(0.995), 1};

@@ -22,7 +22,8 @@ public:
     {
         // The mount is the test's own: it goes when the process ends, also after a crash.
         static const bool vlastnyPriestor =
-            ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+            ::unshare(CLONE_NEWNS) == 0 &&
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
         tmpfs_ = vlastnyPriestor &&
                  ::mount("tmpfs", priecinok.c_str(), "tmpfs", 0, "size=256k,mode=0777") == 0;
     }

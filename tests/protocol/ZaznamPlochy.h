@@ -39,28 +39,28 @@ public:
     }
     void Text(int x, int y, std::string_view text) override
     {
-        zaznamy.push_back({Zaznam::Druh::Text, x, y, 0, 0, std::string(text), pismo_, velkost_,
-                           tucne_, pero_});
+        zaznamy.push_back(
+            {Zaznam::Druh::Text, x, y, 0, 0, std::string(text), pismo_, velkost_, tucne_, pero_});
         volania.push_back("text");
     }
     void Ramcek(int x1, int y1, int x2, int y2) override
     {
-        zaznamy.push_back({Zaznam::Druh::Ramcek, x1, y1, x2, y2, {}, pismo_, velkost_, tucne_,
-                           pero_});
+        zaznamy.push_back(
+            {Zaznam::Druh::Ramcek, x1, y1, x2, y2, {}, pismo_, velkost_, tucne_, pero_});
         volania.push_back("ramcek");
     }
     void VyplnBielou(int x1, int y1, int x2, int y2) override
     {
-        zaznamy.push_back({Zaznam::Druh::Vypln, x1, y1, x2, y2, {}, pismo_, velkost_, tucne_,
-                           pero_});
+        zaznamy.push_back(
+            {Zaznam::Druh::Vypln, x1, y1, x2, y2, {}, pismo_, velkost_, tucne_, pero_});
         volania.push_back("vypln");
     }
 
     void TextVPoli(double vlavo, double hore, double sirka, bool naStred,
                    std::string_view text) override
     {
-        Zaznam z{Zaznam::Druh::TextVPoli, 0, 0, 0, 0, std::string(text), pismo_, velkost_,
-                 tucne_, pero_};
+        Zaznam z{Zaznam::Druh::TextVPoli, 0,      0,        0,      0,
+                 std::string(text),       pismo_, velkost_, tucne_, pero_};
         z.vlavo = vlavo;
         z.hore = hore;
         z.sirka = sirka;

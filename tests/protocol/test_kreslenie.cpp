@@ -338,11 +338,16 @@ private slots:
         QTest::addColumn<double>("kzk");
         QTest::addColumn<QString>("kzkText");
         QTest::addColumn<QString>("kepText");
-        QTest::newRow("1 pruh") << 1 << 100 << 0.85 << "0,850" << "839";
-        QTest::newRow("2 pruhy bez chodcov") << 2 << 0 << 1.0 << "1,000" << "839";
-        QTest::newRow("3 pruhy s chodcami") << 3 << 100 << 0.0 << " - " << " - ";
-        QTest::newRow("3 pruhy bez chodcov") << 3 << 0 << 1.0 << " - " << " - ";
-        QTest::newRow("ziadny pruh zvoleny") << 0 << 100 << 0.85 << "0,850" << "839";
+        QTest::newRow("1 pruh") << 1 << 100 << 0.85 << "0,850"
+                                << "839";
+        QTest::newRow("2 pruhy bez chodcov") << 2 << 0 << 1.0 << "1,000"
+                                             << "839";
+        QTest::newRow("3 pruhy s chodcami") << 3 << 100 << 0.0 << " - "
+                                            << " - ";
+        QTest::newRow("3 pruhy bez chodcov") << 3 << 0 << 1.0 << " - "
+                                             << " - ";
+        QTest::newRow("ziadny pruh zvoleny") << 0 << 100 << 0.85 << "0,850"
+                                             << "839";
     }
 
     void triPruhy()
@@ -375,22 +380,38 @@ private slots:
         QTest::addColumn<double>("hodnota");
         QTest::addColumn<QString>("oddelovac");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Kmax 1234.5") << "Kmax" << 1234.5 << "," << "1234";
-        QTest::newRow("Kmax 1235.5") << "Kmax" << 1235.5 << "," << "1236";
-        QTest::newRow("Kmax zaporna polovica") << "Kmax" << -1500.5 << "," << "-1500";
-        QTest::newRow("Tc 2.5") << "Tc" << 2.5 << "," << "2";
-        QTest::newRow("Tc 13.5") << "Tc" << 13.5 << "," << "14";
-        QTest::newRow("RK zaporna") << "RK" << -57.4 << "," << "-57";
-        QTest::newRow("Kep 0.5") << "Kep" << 0.5 << "," << "0";
-        QTest::newRow("Alfa zaporna polovica") << "Alfa" << -0.0625 << "," << "-0,063";
-        QTest::newRow("L polovica") << "L" << 2.625 << "." << "2.63";
-        QTest::newRow("SV zaporne") << "SV" << -12.5 << "," << "-12,50";
-        QTest::newRow("Mo ciarka") << "Mo" << 350.0 << "," << "350,0";
-        QTest::newRow("Mo bodka") << "Mo" << 350.0 << "." << "350.0";
-        QTest::newRow("B ciarka") << "B" << 12.5 << "," << "12,50";
-        QTest::newRow("B bodka") << "B" << 12.5 << "." << "12.50";
-        QTest::newRow("Beta") << "Beta" << 0.95 << "," << "0,950";
-        QTest::newRow("Me velke") << "Me" << 100000.0 << "," << "100000,0";
+        QTest::newRow("Kmax 1234.5") << "Kmax" << 1234.5 << ","
+                                     << "1234";
+        QTest::newRow("Kmax 1235.5") << "Kmax" << 1235.5 << ","
+                                     << "1236";
+        QTest::newRow("Kmax zaporna polovica") << "Kmax" << -1500.5 << ","
+                                               << "-1500";
+        QTest::newRow("Tc 2.5") << "Tc" << 2.5 << ","
+                                << "2";
+        QTest::newRow("Tc 13.5") << "Tc" << 13.5 << ","
+                                 << "14";
+        QTest::newRow("RK zaporna") << "RK" << -57.4 << ","
+                                    << "-57";
+        QTest::newRow("Kep 0.5") << "Kep" << 0.5 << ","
+                                 << "0";
+        QTest::newRow("Alfa zaporna polovica") << "Alfa" << -0.0625 << ","
+                                               << "-0,063";
+        QTest::newRow("L polovica") << "L" << 2.625 << "."
+                                    << "2.63";
+        QTest::newRow("SV zaporne") << "SV" << -12.5 << ","
+                                    << "-12,50";
+        QTest::newRow("Mo ciarka") << "Mo" << 350.0 << ","
+                                   << "350,0";
+        QTest::newRow("Mo bodka") << "Mo" << 350.0 << "."
+                                  << "350.0";
+        QTest::newRow("B ciarka") << "B" << 12.5 << ","
+                                  << "12,50";
+        QTest::newRow("B bodka") << "B" << 12.5 << "."
+                                 << "12.50";
+        QTest::newRow("Beta") << "Beta" << 0.95 << ","
+                              << "0,950";
+        QTest::newRow("Me velke") << "Me" << 100000.0 << ","
+                                  << "100000,0";
     }
 
     void cisla()
@@ -407,9 +428,9 @@ private slots:
             int x, y;
         };
         const Miesto miesta[] = {
-            {"Kmax", &v.Kmax, 520, 690}, {"Tc", &v.Tc, 520, 840},   {"RK", &v.RK, 520, 780},
+            {"Kmax", &v.Kmax, 520, 690}, {"Tc", &v.Tc, 520, 840},     {"RK", &v.RK, 520, 780},
             {"Kep", &v.Kep, 520, 900},   {"Alfa", &v.Alfa, 550, 520}, {"L", &v.L, 520, 810},
-            {"SV", &v.SV, 520, 720},     {"Mo", &z.Mo, 290, 355},   {"B", &z.B, 550, 380},
+            {"SV", &v.SV, 520, 720},     {"Mo", &z.Mo, 290, 355},     {"B", &z.B, 550, 380},
             {"Beta", &z.Beta, 550, 540}, {"Me", &z.Me, 590, 355},
         };
         const auto m = std::find_if(std::begin(miesta), std::end(miesta),
@@ -462,14 +483,24 @@ private slots:
         QTest::addColumn<QString>("pole");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("ako");
-        const QString kapitalky = QString("OKRUŽNÁ KRIŽOVATKA V LIPTOVSKOM MIKULÁŠI - ĽUBOCHŇA, ČIERNA").left(60);
-        QTest::newRow("dlha stavba na obrazovke") << Variant::Obrazovka << 1 << "Stavba" << kapitalky.repeated(2) << "mensie";
-        QTest::newRow("dlha stavba na strane") << Variant::Strana << 1 << "Stavba" << kapitalky.repeated(2) << "mensie";
-        QTest::newRow("vjazd vojde") << Variant::Obrazovka << 1 << "Vjazd" << "Vjazd č. 2" << "cely";
-        QTest::newRow("autor oreze") << Variant::Obrazovka << 1 << "Autor" << QString(200, 'W') + "ľ" << "orezany";
-        QTest::newRow("autor oreze na strane") << Variant::Strana << 1 << "Autor" << QString(200, 'W') << "orezany";
-        QTest::newRow("kvalita zo suboru") << Variant::Obrazovka << 1 << "Kvalita" << QString(40, 'F') << "mensie";
-        QTest::newRow("kvalita na strane") << Variant::Strana << 1 << "Kvalita" << QString(80, 'F') << "orezany";
+        const QString kapitalky =
+            QString("OKRUŽNÁ KRIŽOVATKA V LIPTOVSKOM MIKULÁŠI - ĽUBOCHŇA, ČIERNA").left(60);
+        QTest::newRow("dlha stavba na obrazovke")
+            << Variant::Obrazovka << 1 << "Stavba" << kapitalky.repeated(2) << "mensie";
+        QTest::newRow("dlha stavba na strane")
+            << Variant::Strana << 1 << "Stavba" << kapitalky.repeated(2) << "mensie";
+        QTest::newRow("vjazd vojde") << Variant::Obrazovka << 1 << "Vjazd"
+                                     << "Vjazd č. 2"
+                                     << "cely";
+        QTest::newRow("autor oreze")
+            << Variant::Obrazovka << 1 << "Autor" << QString(200, 'W') + "ľ"
+            << "orezany";
+        QTest::newRow("autor oreze na strane")
+            << Variant::Strana << 1 << "Autor" << QString(200, 'W') << "orezany";
+        QTest::newRow("kvalita zo suboru")
+            << Variant::Obrazovka << 1 << "Kvalita" << QString(40, 'F') << "mensie";
+        QTest::newRow("kvalita na strane")
+            << Variant::Strana << 1 << "Kvalita" << QString(80, 'F') << "orezany";
     }
 
     void dlhyText()

@@ -21,7 +21,8 @@ struct Slovo {
 std::optional<Slovo> NajdiSlovo(const QByteArray& bbox, const QString& text)
 {
     const QRegularExpression vzor(
-        QString(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">%1</word>)re")
+        QString(
+            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">%1</word>)re")
             .arg(QRegularExpression::escape(text)));
     const auto m = vzor.match(QString::fromUtf8(bbox));
     if (!m.hasMatch())
@@ -144,8 +145,8 @@ private slots:
 
         QCOMPARE(PolozkaPdfinfo(Spusti("pdfinfo", {cesta}), "Pages"), QStringLiteral("1"));
         const QByteArray bbox = Spusti("pdftotext", {"-bbox", cesta, "-"});
-        const double okraj = 10 / 25.4 * 72;      // points
-        const double bodNaJednotku = 72.0 / 600;  // points per printer dot
+        const double okraj = 10 / 25.4 * 72;     // points
+        const double bodNaJednotku = 72.0 / 600; // points per printer dot
         const auto nadpis = NajdiSlovo(bbox, "(PROTOKOL)");
         const auto kmax = NajdiSlovo(bbox, "988");
         QVERIFY(nadpis && kmax);
@@ -167,7 +168,8 @@ private slots:
         for (auto it = slovo.globalMatch(QString::fromUtf8(bbox)); it.hasNext(); ++slov) {
             const auto w = it.next();
             paticka = paticka || w.captured(5) == "TALVENIX";
-            QVERIFY2(w.captured(1).toDouble() >= okraj - 0.5 && w.captured(2).toDouble() >= okraj - 0.5 &&
+            QVERIFY2(w.captured(1).toDouble() >= okraj - 0.5 &&
+                         w.captured(2).toDouble() >= okraj - 0.5 &&
                          w.captured(3).toDouble() <= strana.width() - okraj + 0.5 &&
                          w.captured(4).toDouble() <= strana.height() - okraj + 0.5,
                      qPrintable("outside the printable area: " + w.captured(0)));

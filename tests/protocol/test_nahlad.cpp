@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QPainter>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 
@@ -92,8 +92,9 @@ private slots:
                 if (qGray(obraz.pixel(x, y)) < 100)
                     spodok = y;
         // The ink of capitals ends on the baseline.
-        QVERIFY2(std::abs(spodok - (30 + ascent - 1)) <= 1,
-                 qPrintable(QString("ink ends at %1, baseline at %2").arg(spodok).arg(30 + ascent)));
+        QVERIFY2(
+            std::abs(spodok - (30 + ascent - 1)) <= 1,
+            qPrintable(QString("ink ends at %1, baseline at %2").arg(spodok).arg(30 + ascent)));
     }
 
     // The footer's texts end inside its frame: the frame's right line (the
@@ -111,7 +112,8 @@ private slots:
         QFETCH(qreal, dpi);
         const QImage obraz = KresliNahlad(PrikladProtokolu(), VysledkyProtokolu(), ",", dpi);
         for (int y = 1028; y < 1045; ++y) {
-            QVERIFY2(qGray(obraz.pixel(699, y)) < 128, qPrintable(QString("line erased at y %1").arg(y)));
+            QVERIFY2(qGray(obraz.pixel(699, y)) < 128,
+                     qPrintable(QString("line erased at y %1").arg(y)));
             for (int x = 700; x < obraz.width(); ++x)
                 QVERIFY2(qGray(obraz.pixel(x, y)) == 255,
                          qPrintable(QString("drawn right of the frame at (%1, %2)").arg(x).arg(y)));
@@ -157,7 +159,8 @@ private slots:
         QCOMPARE(PopisaneRiadky(obraz, 1046, 1500), 0);
         QCOMPARE(PopisaneRiadky(obraz, 0, 25), 0);
         // The same picture that the drawing alone gives.
-        QCOMPARE(obraz, KresliNahlad(PrikladProtokolu(), VysledkyProtokolu(), ",", f.screen()->logicalDotsPerInchY()));
+        QCOMPARE(obraz, KresliNahlad(PrikladProtokolu(), VysledkyProtokolu(), ",",
+                                     f.screen()->logicalDotsPerInchY()));
     }
 
     void posuvniky_data()

@@ -6,8 +6,8 @@
 #include "PlochaQPainter.h"
 #include "Priklady.h"
 #include "RozlozeniePdf.h"
-#include "ZaznamPlochy.h"
 #include "ZUtf8.h"
+#include "ZaznamPlochy.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -90,7 +90,10 @@ std::vector<Slovo> SlovaStrany(const QString& pdf)
     for (auto it = vzor.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
         QString text = m.captured(5);
-        text.replace("&quot;", "\"").replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&");
+        text.replace("&quot;", "\"")
+            .replace("&lt;", "<")
+            .replace("&gt;", ">")
+            .replace("&amp;", "&");
         slova.push_back({text, m.captured(1).toDouble(), m.captured(2).toDouble(),
                          m.captured(3).toDouble(), m.captured(4).toDouble()});
     }
@@ -146,7 +149,8 @@ private slots:
         if (fonty.isEmpty())
             QSKIP("pdffonts is missing");
         QVERIFY2(fonty.contains("LiberationSerif-Bold"), qPrintable(fonty));
-        QVERIFY2(QRegularExpression(R"(LiberationSerif\s)").match(fonty).hasMatch(), qPrintable(fonty));
+        QVERIFY2(QRegularExpression(R"(LiberationSerif\s)").match(fonty).hasMatch(),
+                 qPrintable(fonty));
         for (const QString& riadok : fonty.split('\n').mid(2))
             if (!riadok.trimmed().isEmpty())
                 QVERIFY2(riadok.contains(" yes "), qPrintable("not embedded: " + riadok));
@@ -157,9 +161,9 @@ private slots:
         for (const auto& [nazov, text] : kHodnoty) {
             const NapisPdf* n = Napis(nazov);
             QVERIFY2(n && n->hodnota, nazov);
-            QCOMPARE(QString::fromStdString(
-                         TextNapisu(*n, VzoroveZadanie(), VzoroveVysledky(), ",")),
-                     QString::fromUtf8(text));
+            QCOMPARE(
+                QString::fromStdString(TextNapisu(*n, VzoroveZadanie(), VzoroveVysledky(), ",")),
+                QString::fromUtf8(text));
         }
     }
 
@@ -171,7 +175,8 @@ private slots:
         QTest::newRow("Kmax 1235.5") << "plKmax" << 1235.5 << "1236";
         QTest::newRow("Tc 13.5") << "plTc" << 13.5 << "14";
         QTest::newRow("Kep 0.5") << "plKe" << 0.5 << "0";
-        QTest::newRow("RK -0.5: negative, so signed though it rounds to 0") << "plRK" << -0.5 << "-0";
+        QTest::newRow("RK -0.5: negative, so signed though it rounds to 0")
+            << "plRK" << -0.5 << "-0";
         QTest::newRow("RK -0.022") << "plRK" << -0.02222222222212622 << "-0";
         QTest::newRow("Kzk 0.8125") << "plKzk" << 0.8125 << "0,813";
     }
@@ -208,9 +213,9 @@ private slots:
         };
         int overene = 0;
         for (const NapisPdf& n : NapisyPdf()) {
-            const QString text = QString::fromStdString(
-                                     TextNapisu(n, VzoroveZadanie(), VzoroveVysledky(), ","))
-                                     .trimmed();
+            const QString text =
+                QString::fromStdString(TextNapisu(n, VzoroveZadanie(), VzoroveVysledky(), ","))
+                    .trimmed();
             if (text.isEmpty())
                 continue;
             const QFontMetricsF m = Miery(n.velkost, n.tucne);
@@ -224,15 +229,20 @@ private slots:
                 posledne = najdi(w.captured(), xSlova, n.hore);
                 QVERIFY2(posledne, qPrintable(QString("%1: \"%2\" not at (%3, %4)")
                                                   .arg(n.nazov.data(), w.captured())
-                                                  .arg(xSlova).arg(n.hore)));
+                                                  .arg(xSlova)
+                                                  .arg(n.hore)));
             }
             QVERIFY2(std::abs(posledne->x2 - (x + sirka)) <= kTolerancia,
                      qPrintable(QString("%1 ends at %2, not %3")
-                                    .arg(n.nazov.data()).arg(posledne->x2).arg(x + sirka)));
+                                    .arg(n.nazov.data())
+                                    .arg(posledne->x2)
+                                    .arg(x + sirka)));
             const double spodok = n.hore + m.ascent() + m.descent();
             QVERIFY2(std::abs(posledne->y2 - spodok) <= kTolerancia,
                      qPrintable(QString("%1: line bottom %2, not %3")
-                                    .arg(n.nazov.data()).arg(posledne->y2).arg(spodok)));
+                                    .arg(n.nazov.data())
+                                    .arg(posledne->y2)
+                                    .arg(spodok)));
             ++overene;
         }
         QVERIFY(overene > 90);
@@ -267,7 +277,10 @@ private slots:
                 const int ocakavana = std::max(1, o.ciara * 2);
                 QVERIFY2(hrubka >= ocakavana && hrubka <= ocakavana + 1,
                          qPrintable(QString("%1: line %2 px thick at (%3, %4)")
-                                        .arg(o.nazov.data()).arg(hrubka).arg(s.x).arg(s.y)));
+                                        .arg(o.nazov.data())
+                                        .arg(hrubka)
+                                        .arg(s.x)
+                                        .arg(s.y)));
             }
         }
     }
@@ -303,18 +316,21 @@ private slots:
         QStringList naStrane;
         for (Variant variant : {Variant::Strana, Variant::Obrazovka}) {
             ZaznamPlochy strana;
-            KresliProtokol(strana, variant, MierkaStrany{}, PrikladProtokolu(),
-                           VysledkyProtokolu(), ",");
+            KresliProtokol(strana, variant, MierkaStrany{}, PrikladProtokolu(), VysledkyProtokolu(),
+                           ",");
             for (const Zaznam& t : strana.zaznamy)
                 naStrane << QString::fromStdString(t.text).trimmed();
         }
         // Only the PDF has these: its one-line column heads and its credit line.
         const QStringList lenPdf = {"PRLabel14", "PRLabel16"};
         for (const NapisPdf& n : NapisyPdf()) {
-            if (n.hodnota || lenPdf.contains(QLatin1String(n.nazov.data(), qsizetype(n.nazov.size()))))
+            if (n.hodnota ||
+                lenPdf.contains(QLatin1String(n.nazov.data(), qsizetype(n.nazov.size()))))
                 continue;
-            const QString text = QString::fromUtf8(n.text.data(), qsizetype(n.text.size())).trimmed();
-            QVERIFY2(naStrane.contains(text), qPrintable(QString("%1: \"%2\"").arg(n.nazov.data(), text)));
+            const QString text =
+                QString::fromUtf8(n.text.data(), qsizetype(n.text.size())).trimmed();
+            QVERIFY2(naStrane.contains(text),
+                     qPrintable(QString("%1: \"%2\"").arg(n.nazov.data(), text)));
         }
     }
 
@@ -347,9 +363,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("orezany");
         QTest::newRow("stavba 60 kapitaliek")
-            << "plStavba" << QString("OKRUŽNÁ KRIŽOVATKA CESTY I/18 V LIPTOVSKOM MIKULÁŠI ĽUBOCHŇA").leftJustified(60, 'W') << false;
+            << "plStavba"
+            << QString("OKRUŽNÁ KRIŽOVATKA CESTY I/18 V LIPTOVSKOM MIKULÁŠI ĽUBOCHŇA")
+                   .leftJustified(60, 'W')
+            << false;
         QTest::newRow("vjazd 75 znakov")
-            << "plPosVjazd" << QString("Vjazd č. 2 od Ružomberka po ceste I/18, vetva B, smer Liptovský Mikuláš, ľ") << false;
+            << "plPosVjazd"
+            << QString("Vjazd č. 2 od Ružomberka po ceste I/18, vetva B, smer Liptovský Mikuláš, ľ")
+            << false;
         QTest::newRow("autor 200 znakov") << "plAutor" << QString(200, 'M') << true;
         QTest::newRow("kvalita zo suboru") << "plKvalita" << QString(30, 'F') << true;
     }
@@ -382,7 +403,8 @@ private slots:
                 vpravo = std::max(vpravo, s.x2);
             }
         }
-        QVERIFY2(vpravo <= n->vlavo + n->sirka + 0.5, qPrintable(QString("ends at %1").arg(vpravo)));
+        QVERIFY2(vpravo <= n->vlavo + n->sirka + 0.5,
+                 qPrintable(QString("ends at %1").arg(vpravo)));
         if (orezany) {
             QVERIFY2(riadok.endsWith("…"), qPrintable(riadok));
             QVERIFY(text.startsWith(riadok.chopped(1)));
@@ -408,13 +430,16 @@ private slots:
             ExportujPdf(plna, VzoroveZadanie(), VzoroveVysledky(), ",");
             QFAIL("the export reported success");
         } catch (const ChybaExportuPdf& e) {
-            QVERIFY2(QString::fromUtf8(e.what()).contains(QDir::toNativeSeparators(plna)), e.what());
-            QVERIFY2(QString::fromUtf8(e.what()).startsWith("Protokol sa nepodarilo uložiť"), e.what());
+            QVERIFY2(QString::fromUtf8(e.what()).contains(QDir::toNativeSeparators(plna)),
+                     e.what());
+            QVERIFY2(QString::fromUtf8(e.what()).startsWith("Protokol sa nepodarilo uložiť"),
+                     e.what());
         }
         // Nothing new beside the folder that was there: no partial or temporary file.
         QCOMPARE(QDir(tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
                  QStringList{"priecinok.pdf"});
-        QVERIFY(QDir(tmp.filePath("priecinok.pdf")).isEmpty(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden));
+        QVERIFY(QDir(tmp.filePath("priecinok.pdf"))
+                    .isEmpty(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden));
     }
 
     // A second export over the first replaces it whole.

@@ -23,7 +23,8 @@ private slots:
         const QString stav = QStringLiteral(TALVENIX_STAV_RADY);
         QFile dovod(stav + "/dovod");
         if (dovod.open(QIODevice::ReadOnly))
-            QSKIP(qPrintable("no print queue here: " + QString::fromUtf8(dovod.readAll()).trimmed()));
+            QSKIP(
+                qPrintable("no print queue here: " + QString::fromUtf8(dovod.readAll()).trimmed()));
         QFile pripravena(stav + "/pripravena");
         QVERIFY2(pripravena.open(QIODevice::ReadOnly), "the queue's set-up did not run");
         rada = QString::fromUtf8(pripravena.readAll()).trimmed();
@@ -71,7 +72,8 @@ private slots:
         QCOMPARE(PolozkaPdfinfo(info, "Pages"), QStringLiteral("1"));
         const QString text = QString::fromUtf8(Spusti("pdftotext", {"-layout", pdf, "-"}));
         QVERIFY2(text.contains("(PROTOKOL)"), qPrintable(text));
-        QVERIFY2(text.contains("POSÚDENIE KAPACITY VJAZDU MALEJ OKRUŽNEJ KRIŽOVATKY"), qPrintable(text));
+        QVERIFY2(text.contains("POSÚDENIE KAPACITY VJAZDU MALEJ OKRUŽNEJ KRIŽOVATKY"),
+                 qPrintable(text));
         QVERIFY2(text.contains("1236"), qPrintable(text));
         QVERIFY2(text.contains("350,0"), qPrintable(text));
     }

@@ -57,7 +57,8 @@ void Uloz(const QString& cesta, const QByteArray& obsah)
 
 QStringList Mena(const QString& priecinok)
 {
-    QStringList mena = QDir(priecinok).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+    QStringList mena =
+        QDir(priecinok).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
     mena.removeAll(QString::fromLatin1(PlnyDisk::kVypln));
     return mena;
 }
@@ -75,8 +76,8 @@ private slots:
     {
         QTest::addColumn<Prikaz>("prikaz");
         QTest::addColumn<Pripad>("pripad");
-        const std::pair<const char*, Prikaz> prikazy[] = {{"export", Prikaz::Export},
-                                                         {"print into a file", Prikaz::TlacDoSuboru}};
+        const std::pair<const char*, Prikaz> prikazy[] = {
+            {"export", Prikaz::Export}, {"print into a file", Prikaz::TlacDoSuboru}};
         const std::pair<const char*, Pripad> pripady[] = {
             {"missing folder", Pripad::ChybajuciPriecinok},
             {"path is a folder", Pripad::CestaJePriecinok},
@@ -116,7 +117,8 @@ private slots:
             dovod = "je to priečinok";
             break;
         case Pripad::SuborLenNaCitanie:
-            QVERIFY(QFile::setPermissions(stary, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+            QVERIFY(QFile::setPermissions(stary,
+                                          QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
             dovod = "prístup zamietnutý";
             break;
         case Pripad::PlnyDisk:
@@ -170,7 +172,8 @@ private slots:
         QTemporaryDir tmp;
         const QString cesta = tmp.filePath("protokol.pdf");
         Uloz(cesta, kStary);
-        QVERIFY(QFile::setPermissions(cesta, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        QVERIFY(
+            QFile::setPermissions(cesta, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
         Zapis(prikaz, cesta);
         QVERIFY(Bajty(cesta).startsWith("%PDF-"));
         QVERIFY(Bajty(cesta).trimmed().endsWith("%%EOF"));

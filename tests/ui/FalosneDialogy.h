@@ -18,8 +18,16 @@
 class FalosneDialogy final : public Dialogy {
 public:
     enum class Druh {
-        Varovanie, Informacia, Potvrdenie, OtazkaUlozit, Chyba,
-        SuborOtvorit, SuborUlozit, Kalendar, Tlac, ZobrazModalne,
+        Varovanie,
+        Informacia,
+        Potvrdenie,
+        OtazkaUlozit,
+        Chyba,
+        SuborOtvorit,
+        SuborUlozit,
+        Kalendar,
+        Tlac,
+        ZobrazModalne,
     };
     struct Volanie {
         Druh druh;
@@ -65,9 +73,9 @@ public:
     }
     bool VsetkoZodpovedane() const
     {
-        return Potvrdenia.isEmpty() && OdpovedeUlozit.isEmpty() && Chyby.isEmpty()
-            && SuboryOtvorit.isEmpty() && SuboryUlozit.isEmpty() && Datumy.isEmpty()
-            && Tlace.isEmpty();
+        return Potvrdenia.isEmpty() && OdpovedeUlozit.isEmpty() && Chyby.isEmpty() &&
+               SuboryOtvorit.isEmpty() && SuboryUlozit.isEmpty() && Datumy.isEmpty() &&
+               Tlace.isEmpty();
     }
 
     // What is still queued, for the message of a failed test.
@@ -98,7 +106,8 @@ public:
     Odpoved OtazkaUlozit(const QString& text) override
     {
         Volania.append({Druh::OtazkaUlozit, text, {}});
-        return OdpovedeUlozit.isEmpty() ? Neskriptovany(Odpoved::Zrusit) : OdpovedeUlozit.takeFirst();
+        return OdpovedeUlozit.isEmpty() ? Neskriptovany(Odpoved::Zrusit)
+                                        : OdpovedeUlozit.takeFirst();
     }
     bool Chyba(const QString& text) override
     {

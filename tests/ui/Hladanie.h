@@ -18,8 +18,8 @@ T* HladajOvladac(QObject& koren, const char* meno, QString& chyba)
             mena << dieta->objectName();
     mena.sort();
     chyba = QStringLiteral("no %1 named \"%2\"; there are: %3")
-                .arg(QString::fromLatin1(T::staticMetaObject.className()), QString::fromLatin1(meno),
-                     mena.join(QStringLiteral(", ")));
+                .arg(QString::fromLatin1(T::staticMetaObject.className()),
+                     QString::fromLatin1(meno), mena.join(QStringLiteral(", ")));
     return nullptr;
 }
 

@@ -28,8 +28,10 @@ inline void Pis(QLineEdit& pole, const QString& text)
         if (znak.unicode() < 0x80) {
             QTest::keyClick(&pole, znak.toLatin1());
         } else {
-            QTest::sendKeyEvent(QTest::Press, &pole, Qt::Key_unknown, QString(znak), Qt::NoModifier);
-            QTest::sendKeyEvent(QTest::Release, &pole, Qt::Key_unknown, QString(znak), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Press, &pole, Qt::Key_unknown, QString(znak),
+                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, &pole, Qt::Key_unknown, QString(znak),
+                                Qt::NoModifier);
         }
     }
 }

@@ -39,7 +39,10 @@ struct Okno : Pracovisko {
 
     CisloPole& Pole(const char* meno) { return Ovladac<CisloPole>(okno, meno); }
     QString Zobrazene(const char* meno) { return RiadokPola(Pole(meno))->text(); }
-    QString Mriezka(int riadok) { return Bunka(Ovladac<QTableWidget>(okno, "sgVysledky"), riadok, 1); }
+    QString Mriezka(int riadok)
+    {
+        return Bunka(Ovladac<QTableWidget>(okno, "sgVysledky"), riadok, 1);
+    }
     void Vypocet() { Ovladac<QToolButton>(okno, "btVypocet").click(); }
     void Spusti(const char* akcia) { Ovladac<QAction>(okno, akcia).trigger(); }
 
@@ -154,7 +157,8 @@ private slots:
         o.Vypocet();
 
         QCOMPARE(o.Zobrazene("edMe"), zobrazeny);
-        QCOMPARE(o.Mriezka(1), lokalita == kUsa ? QStringLiteral("900.0") : QStringLiteral("900,0"));
+        QCOMPARE(o.Mriezka(1),
+                 lokalita == kUsa ? QStringLiteral("900.0") : QStringLiteral("900,0"));
         QCOMPARE(o.Mriezka(4), rezerva);
         QCOMPARE(o.UlozenyRiadok(21), vSubore);
         QCOMPARE(o.Zobrazene("edMe"), zobrazeny);
@@ -169,7 +173,9 @@ private slots:
         // Each command's dialog answers "cancel", scripted before it runs.
         using Zrus = std::function<void(FalosneDialogy&)>;
         const Zrus nic = [](FalosneDialogy&) {};
-        const Zrus otazka = [](FalosneDialogy& d) { d.OdpovedeUlozit = {Dialogy::Odpoved::Zrusit}; };
+        const Zrus otazka = [](FalosneDialogy& d) {
+            d.OdpovedeUlozit = {Dialogy::Odpoved::Zrusit};
+        };
         const Zrus potvrdenie = [](FalosneDialogy& d) { d.Potvrdenia = {false}; };
         const Zrus ulozenie = [](FalosneDialogy& d) { d.SuboryUlozit = {QString()}; };
         const Zrus tlac = [](FalosneDialogy& d) { d.Tlace = {false}; };
@@ -228,8 +234,10 @@ private slots:
         QTest::addColumn<int>("riadok");
         QTest::addColumn<QByteArray>("vSubore");
 
-        const QStringList priklad{"0,350", "900,0", "44,44", "66,67", "500,0", "4,67", "7,0", "A", "1,000", "900,0"};
-        const QStringList nuly{"0,000", "0,0", "0,00", "0,00", "0,0", "0,00", "0,0", "", "0,000", "0,0"};
+        const QStringList priklad{"0,350", "900,0", "44,44", "66,67", "500,0",
+                                  "4,67",  "7,0",   "A",     "1,000", "900,0"};
+        const QStringList nuly{"0,000", "0,0", "0,00", "0,00",  "0,0",
+                               "0,00",  "0,0", "",     "0,000", "0,0"};
         // clang-format off
         QTest::newRow("Mo 1e308")
             << Uprava([](Zadanie& z) { z.Mo = 1e308; }) << "edMo" << "100000,0"
@@ -324,9 +332,11 @@ private slots:
             // The line edit keeps 2 pixels of its own on each side of its text
             // and 1 for the cursor.
             const QMargins okraje = riadok->textMargins();
-            const int miesto = riadok->contentsRect().width() - okraje.left() - okraje.right() - 2 * 2 - 1;
+            const int miesto =
+                riadok->contentsRect().width() - okraje.left() - okraje.right() - 2 * 2 - 1;
             const int text = riadok->fontMetrics().horizontalAdvance(riadok->text());
-            if (text > miesto || !riadok->geometry().intersected(pole->rect()).contains(riadok->geometry()))
+            if (text > miesto ||
+                !riadok->geometry().intersected(pole->rect()).contains(riadok->geometry()))
                 nezmestene << QStringLiteral("%1 \"%2\": %3 > %4")
                                   .arg(pole->objectName(), riadok->text())
                                   .arg(text)
@@ -338,7 +348,7 @@ private slots:
             volby.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
             volby.buttonSymbols = pole->buttonSymbols();
             const QRect hore = pole->style()->subControlRect(QStyle::CC_SpinBox, &volby,
-                                                              QStyle::SC_SpinBoxUp, pole);
+                                                             QStyle::SC_SpinBoxUp, pole);
             if (hore.width() < 7 || hore.left() < riadok->geometry().right())
                 nezmestene << QStringLiteral("%1: arrows %2 wide at %3")
                                   .arg(pole->objectName())

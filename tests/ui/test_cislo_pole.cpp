@@ -64,8 +64,7 @@ private slots:
         QTest::newRow("letters are not typed") << kIntenzita << "x" << 0.0 << 0;
         QTest::newRow("a lone sign is not a number") << kIntenzita << "-" << 0.0 << 0;
         QTest::newRow("a count takes whole numbers") << kPocet << "12" << 12.0 << 2;
-        QTest::newRow("a decimal count is not a number: 12 stays")
-            << kPocet << "12,5" << 12.0 << 2;
+        QTest::newRow("a decimal count is not a number: 12 stays") << kPocet << "12,5" << 12.0 << 2;
         QTest::newRow("a count above its range gives the maximum")
             << kPocet << "99999999999" << 100000.0 << 6;
     }

@@ -2,8 +2,8 @@
 // dialogs, the save prompt's three answers, the closing, files that are
 // refused or cannot be read or written, and the identification texts' length
 // limit against the texts a file brings.
-#include "FalosneDialogy.h"
 #include "Cp1250.h"
+#include "FalosneDialogy.h"
 #include "ObsahSuboru.h"
 #include "ObsluhaChyb.h"
 #include "Pisanie.h"
@@ -93,7 +93,8 @@ struct PracoviskoSoSubormi : Pracovisko {
     // The whole assessment as a file would hold it.
     QByteArray Obsah() const
     {
-        return QByteArray::fromStdString(ZapisObsah(okno.dokument().Obsah().zadanie, okno.dokument().Obsah().vysledky));
+        return QByteArray::fromStdString(
+            ZapisObsah(okno.dokument().Obsah().zadanie, okno.dokument().Obsah().vysledky));
     }
 
     qsizetype PocetVolani(Druh druh) const { return dialogy.Druhy().count(druh); }
@@ -151,7 +152,9 @@ private slots:
     void stavyDokumentu()
     {
         PracoviskoSoSubormi p;
-        const auto stav = [&p] { return qMakePair(p.okno.dokument().MaSubor(), p.okno.dokument().Zmena()); };
+        const auto stav = [&p] {
+            return qMakePair(p.okno.dokument().MaSubor(), p.okno.dokument().Zmena());
+        };
         QCOMPARE(stav(), qMakePair(false, false));
 
         Pis(p.Text("edStavba"), QStringLiteral("Most"));
@@ -305,7 +308,8 @@ private slots:
         QTest::addColumn<bool>("exit");
         QTest::addColumn<bool>("zmeny");
         QTest::addColumn<QStringList>("otazky");
-        QTest::newRow("EXIT with changes") << true << true << QStringList{kOtazkaKoniec, kOtazkaUlozit};
+        QTest::newRow("EXIT with changes")
+            << true << true << QStringList{kOtazkaKoniec, kOtazkaUlozit};
         QTest::newRow("EXIT, nothing unsaved") << true << false << QStringList{kOtazkaKoniec};
         QTest::newRow("close box with changes") << false << true << QStringList{kOtazkaUlozit};
         QTest::newRow("close box, nothing unsaved") << false << false << QStringList{};
@@ -344,8 +348,9 @@ private slots:
         QTest::addColumn<bool>("menoSuboru");
         for (const QString prikaz : {"New", "Open", "close"}) {
             const auto riadok = [&prikaz](const char* nazov) -> QTestData& {
-                return QTest::newRow(qPrintable(prikaz + QStringLiteral(": ") + QLatin1String(nazov)))
-                    << prikaz;
+                return QTest::newRow(
+                           qPrintable(prikaz + QStringLiteral(": ") + QLatin1String(nazov)))
+                       << prikaz;
             };
             riadok("Ano, saved") << Odpoved::Ano << true;
             riadok("Ano, save dialog cancelled") << Odpoved::Ano << false;
@@ -398,7 +403,8 @@ private slots:
             QVERIFY(!p.okno.dokument().Zmena());
             QCOMPARE(p.okno.windowTitle(), kPredpona);
         } else if (prikaz == QStringLiteral("Open")) {
-            QCOMPARE(p.Text("edStavba").text(), QStringLiteral("Okružná križovatka Ďumbierska – Žilinská"));
+            QCOMPARE(p.Text("edStavba").text(),
+                     QStringLiteral("Okružná križovatka Ďumbierska – Žilinská"));
             QCOMPARE(QString::fromStdString(p.okno.dokument().NazovSuboru()), otvarany);
             QVERIFY(!p.okno.dokument().Zmena());
         } else {
@@ -476,7 +482,9 @@ private slots:
         const QString ciel = p.Cesta(cielSuboru);
         QCOMPARE(Bajty(subor), predtym);
         // Nothing half-written stays beside the files.
-        QCOMPARE(QDir(p.Cesta(QString())).entryList(QDir::Files | QDir::Hidden).filter(QRegularExpression("^\\.")),
+        QCOMPARE(QDir(p.Cesta(QString()))
+                     .entryList(QDir::Files | QDir::Hidden)
+                     .filter(QRegularExpression("^\\.")),
                  QStringList());
         QVERIFY(p.okno.dokument().Zmena());
         QCOMPARE(p.Obsah(), obsah);
@@ -501,11 +509,16 @@ private slots:
     {
         QTest::addColumn<QString>("zvolene");
         QTest::addColumn<QString>("ulozene");
-        QTest::newRow("full stop in the name") << "Vjazd č. 2" << "Vjazd č. 2.kr1";
-        QTest::newRow("no full stop") << "posudenie" << "posudenie.kr1";
-        QTest::newRow("another extension") << "zaloha.kr1.bak" << "zaloha.kr1.bak.kr1";
-        QTest::newRow("capitals") << "POSUDENIE.KR1" << "POSUDENIE.KR1";
-        QTest::newRow("already there") << "posudenie.kr1" << "posudenie.kr1";
+        QTest::newRow("full stop in the name") << "Vjazd č. 2"
+                                               << "Vjazd č. 2.kr1";
+        QTest::newRow("no full stop") << "posudenie"
+                                      << "posudenie.kr1";
+        QTest::newRow("another extension") << "zaloha.kr1.bak"
+                                           << "zaloha.kr1.bak.kr1";
+        QTest::newRow("capitals") << "POSUDENIE.KR1"
+                                  << "POSUDENIE.KR1";
+        QTest::newRow("already there") << "posudenie.kr1"
+                                       << "posudenie.kr1";
     }
     void priponaKr1()
     {
@@ -516,7 +529,8 @@ private slots:
         p.dialogy.SuboryUlozit << p.Cesta(zvolene);
         p.Spusti("mnUlozAko");
         const QString cesta = p.Cesta(ulozene);
-        QCOMPARE(QDir(p.Cesta(QString())).entryList(QDir::Files | QDir::Hidden), QStringList{ulozene});
+        QCOMPARE(QDir(p.Cesta(QString())).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{ulozene});
         QCOMPARE(Riadky(cesta).at(1), QByteArray("Most"));
         QCOMPARE(QString::fromStdString(p.okno.dokument().NazovSuboru()), cesta);
         QCOMPARE(p.okno.windowTitle(), kPredpona + cesta);
@@ -558,7 +572,8 @@ private slots:
         QTest::addColumn<QLocale>("jazyk");
         QTest::addColumn<bool>("kratky");
         QTest::newRow("Slovak short date") << QLocale(QLocale::Slovak, QLocale::Slovakia) << true;
-        QTest::newRow("English short date") << QLocale(QLocale::English, QLocale::UnitedStates) << true;
+        QTest::newRow("English short date")
+            << QLocale(QLocale::English, QLocale::UnitedStates) << true;
         QTest::newRow("Arabic digits") << QLocale(QLocale::Arabic, QLocale::Egypt) << false;
         QTest::newRow("Persian digits") << QLocale(QLocale::Persian, QLocale::Iran) << false;
     }
@@ -569,8 +584,9 @@ private slots:
         QLocale::setDefault(jazyk);
         PracoviskoSoSubormi p;
         const QDate dnes = QDate::currentDate();
-        const QString ocakavany = kratky ? jazyk.toString(dnes, QLocale::ShortFormat)
-                                         : QLocale::c().toString(dnes, QStringLiteral("d. M. yyyy"));
+        const QString ocakavany = kratky
+                                      ? jazyk.toString(dnes, QLocale::ShortFormat)
+                                      : QLocale::c().toString(dnes, QStringLiteral("d. M. yyyy"));
         QCOMPARE(p.Text("edDatum").text(), ocakavany);
         p.dialogy.SuboryUlozit << p.Cesta(QStringLiteral("datum.kr1"));
         p.Spusti("mnUlozAko");
@@ -582,7 +598,8 @@ private slots:
         p.dialogy.Datumy << QDate(2024, 3, 9);
         QTest::mouseClick(&Ovladac<QLabel>(p.okno, "Label17"), Qt::LeftButton);
         QCOMPARE(p.Text("edDatum").text(),
-                 kratky ? jazyk.toString(QDate(2024, 3, 9), QLocale::ShortFormat) : QStringLiteral("9. 3. 2024"));
+                 kratky ? jazyk.toString(QDate(2024, 3, 9), QLocale::ShortFormat)
+                        : QStringLiteral("9. 3. 2024"));
     }
 
     // A file that cannot be read changes nothing: not the assessment, not the
@@ -591,9 +608,10 @@ private slots:
     {
         QTest::addColumn<QString>("fixture");
         QTest::addColumn<QString>("sprava");
-        QTest::newRow("a letter after a number")
-            << "zle_cislo.kr1" << "Neplatný údaj v súbore na riadku 11.";
-        QTest::newRow("no such file") << "" << "chyba.kr1";
+        QTest::newRow("a letter after a number") << "zle_cislo.kr1"
+                                                 << "Neplatný údaj v súbore na riadku 11.";
+        QTest::newRow("no such file") << ""
+                                      << "chyba.kr1";
     }
     void zlyhaneOtvorenie()
     {
@@ -712,7 +730,7 @@ private slots:
         for (const char* meno : {"edStavba", "edAutor"}) {
             QLineEdit& pole = p.Text(meno);
             // Not even Qt's default of 32,767 may cut a text a file brings.
-        QCOMPARE(pole.maxLength(), std::numeric_limits<int>::max());
+            QCOMPARE(pole.maxLength(), std::numeric_limits<int>::max());
             Pis(pole, QString(65, QLatin1Char('a')));
             QCOMPARE(pole.text(), QString(60, QLatin1Char('a')));
             pole.clear();

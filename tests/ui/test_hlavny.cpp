@@ -141,7 +141,8 @@ private slots:
         QCOMPARE(vysledky->columnCount(), 2);
         QCOMPARE(Stlpec(*vysledky, 1), QStringList(10));
         QCOMPARE(Bunka(*vysledky, 6, 0),
-                 QStringLiteral("Čas čakania                                             [s]       -   tc"));
+                 QStringLiteral(
+                     "Čas čakania                                             [s]       -   tc"));
         QCOMPARE(vysledky->columnWidth(0), 278);
         QCOMPARE(vysledky->rowHeight(9), 21);
         NAJDI(jv, QTableWidget, w, "sgJV");
@@ -187,12 +188,14 @@ private slots:
     {
         Pracovisko p;
         const QStringList poradie{
-            "sgJV", "rbtOkruh", "rbtVyjazd", "rbtVjazd", "edMoto", "edOsob", "edNaklad", "edKlbak",
-            "sgVysledky", "cbPruhyOkruhu", "edBeta", "cbPruhyVjazdu", "edGama", "edStavba", "edVjazd",
-            "edDatum", "edAutor", "edRok", "edMo", "edMa", "edMe", "edB", "edPeso"};
+            "sgJV",     "rbtOkruh", "rbtVyjazd",  "rbtVjazd",      "edMoto",  "edOsob",
+            "edNaklad", "edKlbak",  "sgVysledky", "cbPruhyOkruhu", "edBeta",  "cbPruhyVjazdu",
+            "edGama",   "edStavba", "edVjazd",    "edDatum",       "edAutor", "edRok",
+            "edMo",     "edMa",     "edMe",       "edB",           "edPeso"};
         QStringList najdene;
         QWidget* w = &Ovladac<QWidget>(p.okno, "sgJV");
-        for (int krok = 0; krok < 500 && najdene.size() < poradie.size(); ++krok, w = w->nextInFocusChain())
+        for (int krok = 0; krok < 500 && najdene.size() < poradie.size();
+             ++krok, w = w->nextInFocusChain())
             if (poradie.contains(w->objectName()) && !najdene.contains(w->objectName()))
                 najdene << w->objectName();
         QCOMPARE(najdene, poradie);
@@ -203,17 +206,21 @@ private slots:
     void napovedy()
     {
         Pracovisko p;
-        QCOMPARE(Pole(p, "edBeta").toolTip(),
-                 QStringLiteral("jednopruhový  0,9 - 1,0\ndvojpruhový    0,6 - 0,8\ntrojpruhový      0,5 - 0,6"));
+        QCOMPARE(
+            Pole(p, "edBeta").toolTip(),
+            QStringLiteral(
+                "jednopruhový  0,9 - 1,0\ndvojpruhový    0,6 - 0,8\ntrojpruhový      0,5 - 0,6"));
         QCOMPARE(Ovladac<QToolButton>(p.okno, "SpeedButton1").toolTip(),
                  QStringLiteral("Nové posúdenia \nvjazdu križovatky"));
-        QCOMPARE(Ovladac<QToolButton>(p.okno, "btVypocet").text(), QStringLiteral(" Výpočet kapacity"));
+        QCOMPARE(Ovladac<QToolButton>(p.okno, "btVypocet").text(),
+                 QStringLiteral(" Výpočet kapacity"));
         QCOMPARE(Ovladac<QToolButton>(p.okno, "btPocetJV").accessibleName(),
                  QStringLiteral("Výpočet jednotkových vozidiel"));
         QCOMPARE(Ovladac<QComboBox>(p.okno, "cbPruhyVjazdu").toolTip(),
                  QStringLiteral("Počet jazdných pruhov na vjazde do križovatky"));
-        QVERIFY(Pole(p, "edPeso").toolTip().startsWith(
-            QStringLiteral("Intenzita chodcov na prechode za hodinu.\n")));
+        QVERIFY(Pole(p, "edPeso")
+                    .toolTip()
+                    .startsWith(QStringLiteral("Intenzita chodcov na prechode za hodinu.\n")));
     }
 
     void zmena_data()
@@ -221,28 +228,25 @@ private slots:
         QTest::addColumn<Akcia>("akcia");
         QTest::addColumn<bool>("zmena");
 
-        QTest::newRow("a letter typed into the construction name") << Akcia([](Pracovisko& p) {
-            Pis(Text(p, "edStavba"), QStringLiteral("ž"));
-        }) << true;
+        QTest::newRow("a letter typed into the construction name")
+            << Akcia([](Pracovisko& p) { Pis(Text(p, "edStavba"), QStringLiteral("ž")); }) << true;
         QTest::newRow("a letter typed and deleted again") << Akcia([](Pracovisko& p) {
             Pis(Text(p, "edStavba"), QStringLiteral("a"));
             QTest::keyClick(&Text(p, "edStavba"), Qt::Key_Backspace);
         }) << true;
-        QTest::newRow("a typed intensity") << Akcia([](Pracovisko& p) {
-            Napis(Pole(p, "edMo"), QStringLiteral("5"));
-        }) << true;
-        QTest::newRow("the arrow of the beta field") << Akcia([](Pracovisko& p) {
-            QTest::keyClick(&Pole(p, "edBeta"), Qt::Key_Up);
-        }) << true;
-        QTest::newRow("a typed vehicle count") << Akcia([](Pracovisko& p) {
-            Napis(Pole(p, "edKlbak"), QStringLiteral("3"));
-        }) << true;
-        QTest::newRow("a typed pedestrian count") << Akcia([](Pracovisko& p) {
-            Napis(Pole(p, "edPeso"), QStringLiteral("100"));
-        }) << true;
-        QTest::newRow("a lane count chosen") << Akcia([](Pracovisko& p) {
-            Vyber(Ovladac<QComboBox>(p.okno, "cbPruhyVjazdu"), 1);
-        }) << true;
+        QTest::newRow("a typed intensity")
+            << Akcia([](Pracovisko& p) { Napis(Pole(p, "edMo"), QStringLiteral("5")); }) << true;
+        QTest::newRow("the arrow of the beta field")
+            << Akcia([](Pracovisko& p) { QTest::keyClick(&Pole(p, "edBeta"), Qt::Key_Up); })
+            << true;
+        QTest::newRow("a typed vehicle count")
+            << Akcia([](Pracovisko& p) { Napis(Pole(p, "edKlbak"), QStringLiteral("3")); }) << true;
+        QTest::newRow("a typed pedestrian count")
+            << Akcia([](Pracovisko& p) { Napis(Pole(p, "edPeso"), QStringLiteral("100")); })
+            << true;
+        QTest::newRow("a lane count chosen")
+            << Akcia([](Pracovisko& p) { Vyber(Ovladac<QComboBox>(p.okno, "cbPruhyVjazdu"), 1); })
+            << true;
         QTest::newRow("a date picked in the calendar") << Akcia([](Pracovisko& p) {
             p.dialogy.Datumy << QDate(2008, 2, 1);
             QTest::mouseClick(&Ovladac<QLabel>(p.okno, "Label17"), Qt::LeftButton);
@@ -257,19 +261,19 @@ private slots:
         }) << false;
         QTest::newRow("a computation writing beta and gama") << Akcia([](Pracovisko& p) {
             p.okno.dokument().Prevezmi({NacitaneZadanie(), {}});
-        p.okno.ZobrazPosudenie(Dokument::Nahrada::ZoSuboru);
+            p.okno.ZobrazPosudenie(Dokument::Nahrada::ZoSuboru);
             Ovladac<QToolButton>(p.okno, "btVypocet").click();
         }) << false;
         QTest::newRow("a file's assessment shown") << Akcia([](Pracovisko& p) {
             p.okno.dokument().Prevezmi({NacitaneZadanie(), NacitaneVysledky()});
-        p.okno.ZobrazPosudenie(Dokument::Nahrada::ZoSuboru);
+            p.okno.ZobrazPosudenie(Dokument::Nahrada::ZoSuboru);
         }) << false;
         QTest::newRow("a file's intensity with more decimals than shown")
             << Akcia([](Pracovisko& p) {
                    Zadanie z = NacitaneZadanie();
                    z.Mo = 1234.56;
                    p.okno.dokument().Prevezmi({z, {}});
-        p.okno.ZobrazPosudenie(Dokument::Nahrada::ZoSuboru);
+                   p.okno.ZobrazPosudenie(Dokument::Nahrada::ZoSuboru);
                })
             << true;
     }
@@ -317,12 +321,16 @@ private slots:
         QTest::addColumn<bool>("vlozit");
         QTest::addColumn<QString>("vstup");
         QTest::addColumn<QString>("text");
-        QTest::newRow("typed Z and caron") << false << QStringLiteral("Z\u030C") << QStringLiteral("Ž");
-        QTest::newRow("typed word") << false << QStringLiteral("c\u030Ciernik") << QStringLiteral("čiernik");
-        QTest::newRow("pasted town") << true << QStringLiteral("Z\u030Cilina") << QStringLiteral("Žilina");
-        QTest::newRow("pasted name")
-            << true << QStringLiteral("L\u030Cubica S\u030Ctastna\u0301") << QStringLiteral("Ľubica Štastná");
-        QTest::newRow("pasted a with umlaut") << true << QStringLiteral("Ka\u0308") << QStringLiteral("Kä");
+        QTest::newRow("typed Z and caron")
+            << false << QStringLiteral("Z\u030C") << QStringLiteral("Ž");
+        QTest::newRow("typed word")
+            << false << QStringLiteral("c\u030Ciernik") << QStringLiteral("čiernik");
+        QTest::newRow("pasted town")
+            << true << QStringLiteral("Z\u030Cilina") << QStringLiteral("Žilina");
+        QTest::newRow("pasted name") << true << QStringLiteral("L\u030Cubica S\u030Ctastna\u0301")
+                                     << QStringLiteral("Ľubica Štastná");
+        QTest::newRow("pasted a with umlaut")
+            << true << QStringLiteral("Ka\u0308") << QStringLiteral("Kä");
         QTest::newRow("n with tilde not in the code page")
             << true << QStringLiteral("Espan\u0303a") << QStringLiteral("Espaa");
     }
@@ -342,7 +350,8 @@ private slots:
         }
         Pis(pole, QStringLiteral(">"));
         QCOMPARE(pole.text(), QLatin1Char('<') + text + QLatin1Char('>'));
-        QCOMPARE(p.okno.dokument().Obsah().zadanie.Stavba, (QLatin1Char('<') + text + QLatin1Char('>')).toStdString());
+        QCOMPARE(p.okno.dokument().Obsah().zadanie.Stavba,
+                 (QLatin1Char('<') + text + QLatin1Char('>')).toStdString());
     }
 
     void pruhy()
@@ -465,34 +474,42 @@ private slots:
         QTest::addColumn<QString>("beta");
 
         const QList<double> priklad{600, 300, 400, 15, 0, 1};
-        QTest::newRow("worked example, comma") << kSlovensko << priklad << QStringList()
-            << QStringList{"0,350", "900,0", "44,44", "66,67", "500,0", "4,67", "7,0", "A", "1,000", "900,0"}
+        QTest::newRow("worked example, comma")
+            << kSlovensko << priklad << QStringList()
+            << QStringList{"0,350", "900,0", "44,44", "66,67", "500,0",
+                           "4,67",  "7,0",   "A",     "1,000", "900,0"}
             << "0,95";
-        QTest::newRow("worked example, full stop") << kUsa << priklad << QStringList()
-            << QStringList{"0.350", "900.0", "44.44", "66.67", "500.0", "4.67", "7.0", "A", "1.000", "900.0"}
+        QTest::newRow("worked example, full stop")
+            << kUsa << priklad << QStringList()
+            << QStringList{"0.350", "900.0", "44.44", "66.67", "500.0",
+                           "4.67",  "7.0",   "A",     "1.000", "900.0"}
             << "0.95";
-        QTest::newRow("no Mo: refused, nothing written") << kSlovensko
-            << QList<double>{0, 0, 400, 0, 0, 1}
+        QTest::newRow("no Mo: refused, nothing written")
+            << kSlovensko << QList<double>{0, 0, 400, 0, 0, 1}
             << QStringList{"V:Zadaj intenzitu dopravy na okruhu v jednotkových vozidlách!"}
             << QStringList(10) << "0,00";
-        QTest::newRow("no b") << kSlovensko << QList<double>{600, 300, 400, 0, 0, 1}
+        QTest::newRow("no b")
+            << kSlovensko << QList<double>{600, 300, 400, 0, 0, 1}
             << QStringList{"V:Zadaj vzdialenosť kolíznych bodov vjazdu a výjazdu \"b\"!"}
             << QStringList(10) << "0,00";
-        QTest::newRow("no entering traffic") << kSlovensko << QList<double>{400, 200, 0, 30, 0, 1}
-            << QStringList() << QStringList{"0,000", "1162,2", "-", "-", "-", "-", "-", "-", "-", "-"}
+        QTest::newRow("no entering traffic")
+            << kSlovensko << QList<double>{400, 200, 0, 30, 0, 1} << QStringList()
+            << QStringList{"0,000", "1162,2", "-", "-", "-", "-", "-", "-", "-", "-"} << "0,95";
+        QTest::newRow("three-lane entry with pedestrians")
+            << kSlovensko << QList<double>{600, 300, 400, 15, 100, 3}
+            << QStringList{"I:Pri trojpruhovom vjazde sa podla TP 04/2004 vplyv chodcov "
+                           "neposudzuje."}
+            << QStringList{"0,350", "900,0", "22,22", "53,33", "500,0",
+                           "4,67",  "7,0",   "A",     "-",     "-"}
             << "0,95";
-        QTest::newRow("three-lane entry with pedestrians") << kSlovensko
-            << QList<double>{600, 300, 400, 15, 100, 3}
-            << QStringList{"I:Pri trojpruhovom vjazde sa podla TP 04/2004 vplyv chodcov neposudzuje."}
-            << QStringList{"0,350", "900,0", "22,22", "53,33", "500,0", "4,67", "7,0", "A", "-", "-"}
-            << "0,95";
-        QTest::newRow("two messages in their order") << kSlovensko
-            << QList<double>{1687.5, 100, 950, 30, 100, 1}
+        QTest::newRow("two messages in their order")
+            << kSlovensko << QList<double>{1687.5, 100, 950, 30, 100, 1}
             << QStringList{"I:Zaťaženie jednopruhového vjazdu je nad 900 j.v./h, preto sa zníženie "
                            "kapacity vplyvom chodcov nestanoví.",
                            "I:Maximálna kapacita vjazdu je 0 j.v./h, preto sa stupeň vyťaženia "
                            "vjazdu nestanoví."}
-            << QStringList{"0,000", "0,0", "-", "163,33", "-950,0", "126,67", "80,0", "F", "1,000", "0,0"}
+            << QStringList{"0,000",  "0,0",  "-", "163,33", "-950,0",
+                           "126,67", "80,0", "F", "1,000",  "0,0"}
             << "1,00";
     }
     void vypocet()
@@ -550,9 +567,11 @@ private slots:
 
         p.dialogy.Datumy << QDate(2008, 2, 29) << std::nullopt << QDate(2009, 1, 5);
         QTest::mouseClick(&popisok, Qt::LeftButton);
-        QCOMPARE(Text(p, "edDatum").text(), QLocale().toString(QDate(2008, 2, 29), QLocale::ShortFormat));
+        QCOMPARE(Text(p, "edDatum").text(),
+                 QLocale().toString(QDate(2008, 2, 29), QLocale::ShortFormat));
         QTest::mouseClick(&popisok, Qt::LeftButton);
-        QCOMPARE(Text(p, "edDatum").text(), QLocale().toString(QDate(2008, 2, 29), QLocale::ShortFormat));
+        QCOMPARE(Text(p, "edDatum").text(),
+                 QLocale().toString(QDate(2008, 2, 29), QLocale::ShortFormat));
         QTest::mouseClick(&popisok, Qt::LeftButton);
         // Opens on 7 April 2007 first, then on the date last accepted.
         QCOMPARE(p.dialogy.Texty(), (QStringList{"2007-04-07", "2008-02-29", "2008-02-29"}));
@@ -581,7 +600,8 @@ private slots:
         QCOMPARE(RiadokPola(Pole(p, "edPeso"))->text(), QStringLiteral("200"));
         // Every row shows its number, the "-" of a three-lane entry included.
         QCOMPARE(Stlpec(Ovladac<QTableWidget>(p.okno, "sgVysledky"), 1),
-                 (QStringList{"0,350", "900,0", "44,44", "66,67", "500,0", "4,67", "7,0", "A", "0,000", "0,0"}));
+                 (QStringList{"0,350", "900,0", "44,44", "66,67", "500,0", "4,67", "7,0", "A",
+                              "0,000", "0,0"}));
         QVERIFY(!p.okno.dokument().Zmena());
 
         const Zadanie a = p.okno.dokument().Obsah().zadanie;
@@ -678,7 +698,8 @@ private slots:
         p.dialogy.Potvrdenia << true;
         p.okno.findChild<QAction*>(QStringLiteral("mnExit"))->trigger();
         QVERIFY(!p.okno.isVisible());
-        QCOMPARE(p.dialogy.Texty(), (QStringList{"Chcete ukončiť program?", "Chcete ukončiť program?"}));
+        QCOMPARE(p.dialogy.Texty(),
+                 (QStringList{"Chcete ukončiť program?", "Chcete ukončiť program?"}));
     }
 
     void zatvorenieSoZmenami()
@@ -711,9 +732,10 @@ private slots:
         QVERIFY(!vysledok);
         QVERIFY(!dokoncene);
         QCOMPARE(p.dialogy.Druhy(), QList<FalosneDialogy::Druh>{FalosneDialogy::Druh::Chyba});
-        QCOMPARE(p.dialogy.Texty().constFirst(),
-                 QStringLiteral("Disk Full.\n\nStlačte OK, ak chcete pokračovať a riskovať "
-                                "poškodenie údajov.\nStlačte Zrušiť, ak chcete program ihneď ukončiť."));
+        QCOMPARE(
+            p.dialogy.Texty().constFirst(),
+            QStringLiteral("Disk Full.\n\nStlačte OK, ak chcete pokračovať a riskovať "
+                           "poškodenie údajov.\nStlačte Zrušiť, ak chcete program ihneď ukončiť."));
         QCOMPARE(p.ukoncene, !ok);
         QVERIFY(p.okno.SpustiPrikaz([] {}));
     }

@@ -14,17 +14,17 @@
 
 #include <QAbstractButton>
 #include <QCalendarWidget>
-#include <QMessageBox>
-#include <QPlainTextEdit>
-#include <QPointer>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QListView>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
-#include <QTreeView>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeView>
 
 namespace {
 
@@ -59,8 +59,8 @@ private slots:
     void tlacidlaPoSlovensky()
     {
         QMessageBox box;
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes
-                               | QMessageBox::No);
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes |
+                               QMessageBox::No);
         QCOMPARE(BezAmpersandu(box.button(QMessageBox::Ok)->text()), QStringLiteral("OK"));
         QCOMPARE(BezAmpersandu(box.button(QMessageBox::Cancel)->text()), QStringLiteral("Zrušiť"));
         QCOMPARE(BezAmpersandu(box.button(QMessageBox::Yes)->text()), QStringLiteral("Áno"));
@@ -76,14 +76,16 @@ private slots:
 
         QTest::newRow("warning") << TypSpravy::Varovanie << int(QMessageBox::Warning)
                                  << QStringList{"OK"} << "OK";
-        QTest::newRow("information") << TypSpravy::Informacia << int(QMessageBox::Information)
-                                     << QStringList{"OK"} << "OK";
-        QTest::newRow("confirmation: Escape is no") << TypSpravy::Potvrdenie
-            << int(QMessageBox::Question) << QStringList{"OK", "Zrušiť"} << "Zrušiť";
+        QTest::newRow("information")
+            << TypSpravy::Informacia << int(QMessageBox::Information) << QStringList{"OK"} << "OK";
+        QTest::newRow("confirmation: Escape is no")
+            << TypSpravy::Potvrdenie << int(QMessageBox::Question) << QStringList{"OK", "Zrušiť"}
+            << "Zrušiť";
         QTest::newRow("save question") << TypSpravy::OtazkaUlozit << int(QMessageBox::Question)
                                        << QStringList{"Áno", "Nie", "Zrušiť"} << "Zrušiť";
-        QTest::newRow("error: Escape goes on, only Cancel ends the program") << TypSpravy::Chyba
-            << int(QMessageBox::Critical) << QStringList{"OK", "Zrušiť"} << "OK";
+        QTest::newRow("error: Escape goes on, only Cancel ends the program")
+            << TypSpravy::Chyba << int(QMessageBox::Critical) << QStringList{"OK", "Zrušiť"}
+            << "OK";
     }
     void spravy()
     {
@@ -145,11 +147,14 @@ private slots:
         QCOMPARE(r[1], QString(88, QLatin1Char('-')));
         QVERIFY(r[3].contains(QStringLiteral("\"Nápoveda -> Užívanie programu - podmienky\"")));
         QCOMPARE(r.indexOf(QStringLiteral("3.)  KOEFICIENTY beta A gama")), 22);
-        QCOMPARE(r[23], QStringLiteral(" Stanovujú sa na základe počtu pruhov vjazdu a okruhu. Ak sa priamo "
-                                       "nezadajú, pre výpočet sa použijú ich stredné hodnoty pre zadaný "));
+        QCOMPARE(r[23], QStringLiteral(
+                            " Stanovujú sa na základe počtu pruhov vjazdu a okruhu. Ak sa priamo "
+                            "nezadajú, pre výpočet sa použijú ich stredné hodnoty pre zadaný "));
         QCOMPARE(r[32], QStringLiteral("   - trojpruhový      0,5"));
-        QCOMPARE(r[45], QStringLiteral(" Vami vytvorené zadanie a výsledky si môžte uložiť do súboru (*.kr1). "
-                                       "Nezabudnite zadať identifikačné údaje. Maximálna veľkosť pre jeden údaj "));
+        QCOMPARE(r[45],
+                 QStringLiteral(
+                     " Vami vytvorené zadanie a výsledky si môžte uložiť do súboru (*.kr1). "
+                     "Nezabudnite zadať identifikačné údaje. Maximálna veľkosť pre jeden údaj "));
         QCOMPARE(r[48], QStringLiteral("7.)  INFO"));
         QVERIFY(r[49].contains(ZUtf8(kEmailVyrobcu)));
         QVERIFY(r[49].contains(ZUtf8(kWebVyrobcu)));
@@ -195,7 +200,8 @@ private slots:
         };
         p.okno.findChild<QAction*>(QStringLiteral("mnUzivanie"))->trigger();
 
-        QCOMPARE(p.dialogy.Druhy(), QList<FalosneDialogy::Druh>{FalosneDialogy::Druh::ZobrazModalne});
+        QCOMPARE(p.dialogy.Druhy(),
+                 QList<FalosneDialogy::Druh>{FalosneDialogy::Druh::ZobrazModalne});
         QCOMPARE(p.dialogy.Texty(), QStringList{"O programe"});
         // Made for the command and gone after it: the next one is fresh.
         QVERIFY(zobrazene.isNull());
@@ -255,11 +261,11 @@ private slots:
             QVERIFY2(bocny->sizeHintForIndex(polozka).width() <= bocny->viewport()->width(),
                      qPrintable(polozka.data().toString()));
         }
-        const QString datum = QLocale().toString(QDateTime(QDate(2000, 12, 28), QTime(23, 59)),
-                                                 QLocale::ShortFormat);
+        const QString datum =
+            QLocale().toString(QDateTime(QDate(2000, 12, 28), QTime(23, 59)), QLocale::ShortFormat);
         QVERIFY(zoznam->header()->sectionSize(3) > zoznam->fontMetrics().horizontalAdvance(datum));
-        QVERIFY(zoznam->header()->sectionViewportPosition(3) + zoznam->header()->sectionSize(3)
-                <= zoznam->viewport()->width());
+        QVERIFY(zoznam->header()->sectionViewportPosition(3) + zoznam->header()->sectionSize(3) <=
+                zoznam->viewport()->width());
     }
 
     void kalendarDialog()

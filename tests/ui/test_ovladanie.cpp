@@ -37,14 +37,16 @@ const QStringList kPoradie{
 
 // The control that has the focus, by its name: a number field's text line
 // stands for its field.
-QString MenoFokusu() {
+QString MenoFokusu()
+{
     QWidget* w = QApplication::focusWidget();
     while (w && (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))))
         w = w->parentWidget();
     return w ? w->objectName() : QStringLiteral("(nothing)");
 }
 
-void UkazOkno(Pracovisko& p) {
+void UkazOkno(Pracovisko& p)
+{
     p.okno.show();
     p.okno.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&p.okno));
@@ -54,7 +56,8 @@ void UkazOkno(Pracovisko& p) {
 // delivers it: to the widget under the mouse, then on to its parents while
 // nobody accepts it; `smer` 1 turns it away from the user, -1 towards. The
 // widget that took it, or none.
-QWidget* Koliesko(QWidget& ovladac, int smer) {
+QWidget* Koliesko(QWidget& ovladac, int smer)
+{
     const QPoint stred = ovladac.rect().center();
     QWidget* ciel = ovladac.childAt(stred);
     if (!ciel)
@@ -73,22 +76,25 @@ QWidget* Koliesko(QWidget& ovladac, int smer) {
     return nullptr;
 }
 
-QString Zobrazene(Pracovisko& p, const char* meno) {
+QString Zobrazene(Pracovisko& p, const char* meno)
+{
     return RiadokPola(Ovladac<CisloPole>(p.okno, meno))->text();
 }
 
 // What the window shows and holds, to compare a key with the mouse.
-QStringList Stav(Pracovisko& p) {
+QStringList Stav(Pracovisko& p)
+{
     QStringList stav = Stlpec(Ovladac<QTableWidget>(p.okno, "sgVysledky"), 1) +
                        Stlpec(Ovladac<QTableWidget>(p.okno, "sgJV"), 0);
     for (const char* meno : {"edMo", "edMa", "edMe", "edB", "edBeta", "edGama"})
         stav << Zobrazene(p, meno);
-    stav << Ovladac<QLineEdit>(p.okno, "edDatum").text() << QString::number(p.okno.dokument().Zmena())
-         << p.dialogy.Texty();
+    stav << Ovladac<QLineEdit>(p.okno, "edDatum").text()
+         << QString::number(p.okno.dokument().Zmena()) << p.dialogy.Texty();
     return stav;
 }
 
-void VyplnVstupy(Pracovisko& p) {
+void VyplnVstupy(Pracovisko& p)
+{
     Napis(Ovladac<CisloPole>(p.okno, "edMo"), QStringLiteral("600"));
     Napis(Ovladac<CisloPole>(p.okno, "edMa"), QStringLiteral("300"));
     Napis(Ovladac<CisloPole>(p.okno, "edMe"), QStringLiteral("400"));
@@ -110,12 +116,14 @@ private slots:
     // Tab from start-up visits every input once, in the window's order, and
     // comes round to the start; Shift+Tab walks the same round backwards.
     // Neither grid keeps the focus.
-    void tabulator_data() {
+    void tabulator_data()
+    {
         QTest::addColumn<bool>("dozadu");
         QTest::newRow("Tab") << false;
         QTest::newRow("Shift+Tab") << true;
     }
-    void tabulator() {
+    void tabulator()
+    {
         QFETCH(bool, dozadu);
         Pracovisko p;
         UkazOkno(p);
@@ -136,7 +144,8 @@ private slots:
 
     // The arrows choose among the direction buttons; Tab and Shift+Tab then
     // stop at the one chosen.
-    void smeroveTlacidla() {
+    void smeroveTlacidla()
+    {
         Pracovisko p;
         UkazOkno(p);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -153,7 +162,8 @@ private slots:
     }
 
     // Inside a grid the arrows move between the cells; Tab does not.
-    void sipkyVMriezke() {
+    void sipkyVMriezke()
+    {
         Pracovisko p;
         UkazOkno(p);
         auto& vysledky = Ovladac<QTableWidget>(p.okno, "sgVysledky");
@@ -172,7 +182,8 @@ private slots:
     // changes nothing, takes no focus and goes on to the window; with focus
     // it steps as the arrows do: a field up by its step, a list down to its
     // next item.
-    void koliesko_data() {
+    void koliesko_data()
+    {
         QTest::addColumn<QString>("meno");
         QTest::addColumn<bool>("sFokusom");
         QTest::addColumn<QString>("poKroku");
@@ -190,7 +201,8 @@ private slots:
                 << QString::fromLatin1(meno) << true << QString::fromUtf8(poKroku) << smer;
         }
     }
-    void koliesko() {
+    void koliesko()
+    {
         QFETCH(QString, meno);
         QFETCH(bool, sFokusom);
         QFETCH(QString, poKroku);
@@ -228,7 +240,8 @@ private slots:
     }
 
     // A key does what the mouse does, in a window of its own.
-    void klavesy_data() {
+    void klavesy_data()
+    {
         QTest::addColumn<Akcia>("mysou");
         QTest::addColumn<Akcia>("klavesou");
         QTest::addColumn<QStringList>("dialogy");
@@ -254,7 +267,8 @@ private slots:
             QTest::keyClick(&datum, Qt::Key_Down, Qt::AltModifier);
         }) << QStringList{"2007-04-07"};
     }
-    void klavesy() {
+    void klavesy()
+    {
         QFETCH(Akcia, mysou);
         QFETCH(Akcia, klavesou);
         QFETCH(QStringList, dialogy);
@@ -275,7 +289,8 @@ private slots:
     }
 
     // The keys are named where the mouse finds the command.
-    void klavesyVNapovede() {
+    void klavesyVNapovede()
+    {
         Pracovisko p;
         QVERIFY(
             Ovladac<QToolButton>(p.okno, "btVypocet").toolTip().contains(QStringLiteral("(F9)")));
@@ -287,7 +302,8 @@ private slots:
 
     // A click into a field that shows "0,0" selects the text, so what is typed
     // replaces it; a second click places the cursor as usual.
-    void kliknutieVyberieText_data() {
+    void kliknutieVyberieText_data()
+    {
         QTest::addColumn<QString>("meno");
         QTest::addColumn<double>("hodnota");
         QTest::newRow("intensity") << "edMo" << 600.0;
@@ -295,7 +311,8 @@ private slots:
         QTest::newRow("vehicle count") << "edOsob" << 600.0;
         QTest::newRow("pedestrians, kept to 400") << "edPeso" << 400.0;
     }
-    void kliknutieVyberieText() {
+    void kliknutieVyberieText()
+    {
         QFETCH(QString, meno);
         QFETCH(double, hodnota);
         Pracovisko p;

@@ -16,7 +16,8 @@ private slots:
     // The fonts the program itself puts in place of the Windows ones.
     void initTestCase() { NastavNahradnePisma(); }
 
-    void rozdelenie_data() {
+    void rozdelenie_data()
+    {
         QTest::addColumn<QString>("popis");
         QTest::addColumn<QString>("nazov");
         QTest::addColumn<QString>("jednotka");
@@ -44,7 +45,8 @@ private slots:
                                       << ""
                                       << "";
     }
-    void rozdelenie() {
+    void rozdelenie()
+    {
         QFETCH(QString, popis);
         const CastiPopisu casti = RozdelPopis(popis);
         QTEST(casti.Nazov, "nazov");
@@ -55,7 +57,8 @@ private slots:
     // In the window's grid every unit starts at one column past every name
     // that has a unit, every symbol at one column past every unit and every
     // name before a symbol, and the widest symbol still ends inside the cell.
-    void stlpceVOkne() {
+    void stlpceVOkne()
+    {
         Pracovisko p;
         p.okno.show();
         QVERIFY(QTest::qWaitForWindowExposed(&p.okno));
@@ -83,7 +86,8 @@ private slots:
 
     // Too narrow a cell keeps the symbols whole and the units before them;
     // the names give way.
-    void uzkaBunka() {
+    void uzkaBunka()
+    {
         const QStringList popisy{"Maximálna kapacita vjazdu                  [j.v./h]   -   K_max",
                                  "Koeficient vplyvu vzdialenosti kolíznych bodov  -   alfa"};
         const QFontMetrics metriky(QFont(QStringLiteral("Liberation Sans"), 9));

@@ -64,9 +64,10 @@ private slots:
         QTest::addColumn<QString>("qt");
         QTest::newRow("assessment files") << "Súbory posúdenia vjazdu (*.kr1)|*.kr1"
                                           << "Súbory posúdenia vjazdu (*.kr1)";
-        QTest::newRow("PDF") << "PDF súbory (*.pdf)|*.pdf" << "PDF súbory (*.pdf)";
+        QTest::newRow("PDF") << "PDF súbory (*.pdf)|*.pdf"
+                             << "PDF súbory (*.pdf)";
         QTest::newRow("patterns not in the description") << "Texty|*.txt;*.log"
-                                                        << "Texty (*.txt *.log)";
+                                                         << "Texty (*.txt *.log)";
         QTest::newRow("two filters") << "A (*.a)|*.a|Všetky súbory|*"
                                      << "A (*.a);;Všetky súbory (*)";
     }
@@ -81,18 +82,20 @@ private slots:
     {
         QTest::addColumn<QString>("sprava");
         QTest::addColumn<QString>("zaciatok");
-        QTest::newRow("a full stop is added") << "File not found" << "File not found.";
-        QTest::newRow("one full stop only") << "Disk Full." << "Disk Full.";
-        QTest::newRow("Slovak message") << "Súbor sa nedá zapísať" << "Súbor sa nedá zapísať.";
+        QTest::newRow("a full stop is added") << "File not found"
+                                              << "File not found.";
+        QTest::newRow("one full stop only") << "Disk Full."
+                                            << "Disk Full.";
+        QTest::newRow("Slovak message") << "Súbor sa nedá zapísať"
+                                        << "Súbor sa nedá zapísať.";
     }
     void textChyby()
     {
         QFETCH(QString, sprava);
         QFETCH(QString, zaciatok);
         QCOMPARE(ObsluhaChyb::TextChyby(sprava),
-                 zaciatok
-                     + "\n\nStlačte OK, ak chcete pokračovať a riskovať poškodenie údajov.\n"
-                       "Stlačte Zrušiť, ak chcete program ihneď ukončiť.");
+                 zaciatok + "\n\nStlačte OK, ak chcete pokračovať a riskovať poškodenie údajov.\n"
+                            "Stlačte Zrušiť, ak chcete program ihneď ukončiť.");
     }
 
     // The print dialog of a one-page protocol: with a printer no page range,

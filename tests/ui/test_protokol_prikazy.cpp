@@ -86,9 +86,12 @@ private slots:
     {
         QTest::addColumn<QString>("zvolene");
         QTest::addColumn<QString>("ulozene");
-        QTest::newRow("full stop in the name") << "Vjazd č. 2" << "Vjazd č. 2.pdf";
-        QTest::newRow("no extension") << "protokol" << "protokol.pdf";
-        QTest::newRow("capitals") << "PROTOKOL.PDF" << "PROTOKOL.PDF";
+        QTest::newRow("full stop in the name") << "Vjazd č. 2"
+                                               << "Vjazd č. 2.pdf";
+        QTest::newRow("no extension") << "protokol"
+                                      << "protokol.pdf";
+        QTest::newRow("capitals") << "PROTOKOL.PDF"
+                                  << "PROTOKOL.PDF";
     }
     void pdfPripona()
     {
@@ -98,7 +101,8 @@ private slots:
         QTemporaryDir priecinok;
         p.dialogy.SuboryUlozit = {priecinok.filePath(zvolene), QString()};
         p.okno.mnPDFClick();
-        QCOMPARE(QDir(priecinok.path()).entryList(QDir::Files | QDir::Hidden), QStringList{ulozene});
+        QCOMPARE(QDir(priecinok.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{ulozene});
         p.okno.mnPDFClick();
         QCOMPARE(p.dialogy.Volania.constLast().parametre.value(2), priecinok.filePath(ulozene));
     }

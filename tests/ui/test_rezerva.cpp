@@ -48,10 +48,8 @@ private slots:
         QTest::addColumn<QStringList>("riadokEF");
         // K_max + Me = 1 000 j.v./h: overloaded and full at +50 %, which 1,5 % a
         // year reaches in the 28th year.
-        QTest::newRow("s rokom") << "2024"
-                                 << QStringList{"E → F", "+50,0 %", "2052", "600,0"};
-        QTest::newRow("bez roku") << ""
-                                  << QStringList{"E → F", "+50,0 %", "o 28 rokov", "600,0"};
+        QTest::newRow("s rokom") << "2024" << QStringList{"E → F", "+50,0 %", "2052", "600,0"};
+        QTest::newRow("bez roku") << "" << QStringList{"E → F", "+50,0 %", "o 28 rokov", "600,0"};
     }
 
     void tabulkaZnamehoPripadu()
