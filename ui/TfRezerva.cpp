@@ -143,7 +143,8 @@ QChart* NovyGraf(const Zadanie& z, const std::vector<Prechod>& prechody)
         if (po - od < 1e-6)
             continue;
         const std::string kvalita = VysledkyPriRaste(z, 1 + (od + po) / 200).Kvalita;
-        auto* horna = new QLineSeries;
+        // An area series does not own its border line: the chart does.
+        auto* horna = new QLineSeries(graf);
         horna->append(od, kNajvacsiCas);
         horna->append(po, kNajvacsiCas);
         auto* pas = new QAreaSeries(horna);
