@@ -5,6 +5,7 @@
 #include "Program.h"
 #include "Suhrn.h"
 #include "Vyrobca.h"
+#include "ZUtf8.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -46,7 +47,7 @@ int SpustiBezOkna(int argc, char* argv[], const Prikaz& prikaz)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication aplikacia(argc, argv);
-    QGuiApplication::setApplicationName(QString::fromUtf8(kNazovProgramu.data()));
+    QGuiApplication::setApplicationName(ZUtf8(kNazovProgramu));
     // The protocol's fonts as the window's PDF command gets them.
     NastavNahradnePisma();
     return SpustiDavku(prikaz);

@@ -8,6 +8,7 @@
 #include "Program.h"
 #include "Spravy.h"
 #include "SpravySuboru.h"
+#include "ZUtf8.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -30,11 +31,6 @@ namespace {
 
 const QString kSubory = QStringLiteral(TALVENIX_SUBORY_PRIKAZOV);
 const QString kSuboryOkna = QStringLiteral(TALVENIX_SUBORY_OKNA);
-
-QString Q(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 struct Beh {
     int kod = -1;
@@ -252,11 +248,11 @@ private slots:
         QTest::newRow("chybajuciUdajOdmietnutyOstatneIduDalej")
             << QStringList{QStringLiteral("--suhrn"), bezMo, zakladny} << 1
             << QStringList{QStringLiteral("varovanie: ") + bezMo + QStringLiteral(": ") +
-                           Q(kSpravaChybaMo)};
+                           ZUtf8(kSpravaChybaMo)};
         QTest::newRow("poskodenySubor")
             << QStringList{QStringLiteral("--suhrn"), cudzi, zakladny} << 2
             << QStringList{QStringLiteral("chyba: ") + cudzi + QStringLiteral(": ") +
-                           Q(kSpravaPoskodenySubor)};
+                           ZUtf8(kSpravaPoskodenySubor)};
         QTest::newRow("chybajuciSubor")
             << QStringList{QStringLiteral("--suhrn"), QStringLiteral("/neexistuje/a.kr1")} << 2
             << QStringList{QStringLiteral(

@@ -6,6 +6,7 @@
 #include "Spravy.h"
 #include "TfHlavny.h"
 #include "TfRezerva.h"
+#include "ZUtf8.h"
 
 #include <QFile>
 #include <QImage>
@@ -28,11 +29,6 @@ struct PracoviskoRezervy : Pracovisko {
 
     TfRezerva* Rezerva() { return okno.findChild<TfRezerva*>(QStringLiteral("fRezerva")); }
 };
-
-QString Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 } // namespace
 
@@ -74,7 +70,7 @@ private slots:
         p.okno.dokument().NovePosudenie();
         p.okno.ZobrazPosudenie(Dokument::Nahrada::Nove);
         p.okno.mnRezervaClick();
-        QCOMPARE(p.dialogy.Texty(), QStringList{Text(kSpravaChybaMo)});
+        QCOMPARE(p.dialogy.Texty(), QStringList{ZUtf8(kSpravaChybaMo)});
         QVERIFY(!p.Rezerva() || !p.Rezerva()->isVisible());
     }
 
