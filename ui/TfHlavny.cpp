@@ -8,6 +8,7 @@
 #include "KolieskoLenSFokusom.h"
 #include "Metoda.h"
 #include "ObsluhaChyb.h"
+#include "Pisma.h"
 #include "PopisyVysledkov.h"
 #include "PouzivatelDialogmi.h"
 #include "TextovyValidator.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -59,6 +61,7 @@ TfHlavny::TfHlavny(Dialogy& dialogy, ObsluhaChyb& obsluhaChyb, QWidget* parent)
     setFixedSize(688, 680);
 
     ui->Label20->setText(ZUtf8(Rozriedeny(kWebVyrobcu)));
+    NastavPismaFormulara();
     ZuzPopisky(*this);
     ui->Label17->installEventFilter(this);
 
@@ -98,6 +101,36 @@ TfHlavny::TfHlavny(Dialogy& dialogy, ObsluhaChyb& obsluhaChyb, QWidget* parent)
 }
 
 TfHlavny::~TfHlavny() = default;
+
+// Fonts and colours, not style sheets: the same look, without matching style
+// rules against every control of the form while the window is being built.
+void TfHlavny::NastavPismaFormulara()
+{
+    constexpr Pismo kZaklad{"MS Sans Serif", 11};
+    constexpr Pismo kSkupina{"MS Sans Serif", 11, true};
+    constexpr Pismo kPopis{"Tahoma", 11};
+    constexpr Pismo kTucnyPopis{"Tahoma", 11, true};
+    const std::pair<QWidget*, Pismo> pisma[] = {
+        {ui->KlientskaOblast, kZaklad},
+        {ui->Label20, {"Bitstream Vera Sans", 13, true}},
+        {ui->GroupBox1, kSkupina},
+        {ui->Label5, kPopis},
+        {ui->Label6, kPopis},
+        {ui->Label7, kPopis},
+        {ui->Label8, kPopis},
+        {ui->GroupBox2, kSkupina},
+        {ui->Label10, kTucnyPopis},
+        {ui->Label12, kTucnyPopis},
+        {ui->btVypocet, kSkupina},
+        {ui->GroupBox3, kTucnyPopis},
+        {ui->Label17, {"MS Sans Serif", 11, false, true}},
+    };
+    for (const auto& [ovladac, pismo] : pisma)
+        NastavPismo(*ovladac, pismo);
+    // White on the logo's black; black in the conversion group whatever the desktop's colours.
+    NastavFarbuTextu(*ui->Label20, Qt::white);
+    NastavFarbuTextu(*ui->GroupBox1, Qt::black);
+}
 
 void TfHlavny::PripojOvladace()
 {

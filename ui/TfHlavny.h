@@ -95,6 +95,7 @@ protected:
 
 private:
     void FormCreate();
+    void NastavPismaFormulara();
     void PripojOvladace();
 
     // The caption the document gives.

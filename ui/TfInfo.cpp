@@ -1,9 +1,11 @@
 #include "TfInfo.h"
 
+#include "Pisma.h"
 #include "Texty.h"
 #include "ZuzeniePisma.h"
 #include "ui_TfInfo.h"
 
+#include <QPalette>
 #include <QScreen>
 
 TfInfo::TfInfo(QWidget* parent)
@@ -15,6 +17,14 @@ TfInfo::TfInfo(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowStaysOnTopHint);
     setFixedSize(580, 380);
+    NastavPismo(*ui->Memo1, {"MS Sans Serif", 13});
+    NastavFarbuTextu(*ui->Memo1, Qt::black);
+    QPalette paleta = ui->Memo1->palette();
+    // The terms on white, as on paper, and the frame drawn as around white.
+    for (const QPalette::ColorRole rola : {QPalette::Base, QPalette::Window})
+        paleta.setColor(rola, Qt::white);
+    ui->Memo1->setPalette(paleta);
+    NastavPismo(*ui->btExit, {"Tahoma", 13});
     ui->Memo1->setPlainText(NacitajText(QStringLiteral(":/texty/podmienky.txt")));
     ZuzRiadkyTextu(*ui->Memo1);
     ui->Memo1->setFocus();

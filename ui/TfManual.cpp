@@ -1,5 +1,6 @@
 #include "TfManual.h"
 
+#include "Pisma.h"
 #include "Texty.h"
 #include "ui_TfManual.h"
 
@@ -10,6 +11,8 @@ TfManual::TfManual(QWidget* parent)
     , ui(std::make_unique<Ui::TfManual>())
 {
     ui->setupUi(this);
+    NastavPismo(*ui->mManual, {"MS Sans Serif", 13});
+    NastavFarbuTextu(*ui->mManual, Qt::black);
     ui->mManual->setPlainText(NacitajText(QStringLiteral(":/texty/manual.txt")));
     ui->mManual->setFocus();
     connect(ui->btExit, &QToolButton::clicked, this, &TfManual::btExitClick);

@@ -164,6 +164,66 @@ private slots:
         QVERIFY(p.dialogy.Volania.isEmpty());
     }
 
+    // The form's lettering: each control's own, or the one of the group it is in.
+    void pismaFormulara_data()
+    {
+        QTest::addColumn<QString>("ovladac");
+        QTest::addColumn<QString>("rodina");
+        QTest::addColumn<int>("pixely");
+        QTest::addColumn<bool>("tucne");
+        QTest::addColumn<bool>("podciarknute");
+        const QString ms = QStringLiteral("MS Sans Serif");
+        const QString tahoma = QStringLiteral("Tahoma");
+        // clang-format off
+        QTest::newRow("tool button in the client area") << "SpeedButton1" << ms << 11 << false << false;
+        QTest::newRow("label in the client area")       << "Label9" << ms << 11 << false << false;
+        QTest::newRow("label takes its group's bold")   << "Label1" << ms << 11 << true << false;
+        QTest::newRow("field takes its group's bold")   << "edMoto" << ms << 11 << true << false;
+        QTest::newRow("plain label in a bold group")    << "Label5" << tahoma << 11 << false << false;
+        QTest::newRow("plain label beside the group")   << "Label6" << tahoma << 11 << false << false;
+        QTest::newRow("bold label of its own")          << "Label10" << tahoma << 11 << true << false;
+        QTest::newRow("label of the lanes' group")      << "Label11" << ms << 11 << true << false;
+        QTest::newRow("compute button")                 << "btVypocet" << ms << 11 << true << false;
+        QTest::newRow("label of the identification")    << "Label15" << tahoma << 11 << true << false;
+        QTest::newRow("date label looks like a link")   << "Label17" << ms << 11 << false << true;
+        QTest::newRow("web address on the logo")        << "Label20" << "Bitstream Vera Sans" << 13 << true << false;
+        // clang-format on
+    }
+
+    void pismaFormulara()
+    {
+        QFETCH(QString, ovladac);
+        QFETCH(QString, rodina);
+        QFETCH(int, pixely);
+        QFETCH(bool, tucne);
+        QFETCH(bool, podciarknute);
+        Pracovisko p;
+        NAJDI(w, QWidget, p.okno, qPrintable(ovladac));
+        const QFont pismo = w->font();
+        QCOMPARE(pismo.family(), rodina);
+        QCOMPARE(pismo.pixelSize(), pixely);
+        QCOMPARE(pismo.bold(), tucne);
+        QCOMPARE(pismo.underline(), podciarknute);
+        QVERIFY(!pismo.italic());
+    }
+
+    // The lettering's colours hold in every state, and no control is styled
+    // by a style sheet, whose matching would slow the window's start.
+    void farbyFormulara()
+    {
+        Pracovisko p;
+        NAJDI(web, QLabel, p.okno, "Label20");
+        NAJDI(jednostopove, QLabel, p.okno, "Label1");
+        for (const QPalette::ColorGroup skupina : {QPalette::Active, QPalette::Disabled}) {
+            QCOMPARE(web->palette().color(skupina, QPalette::WindowText), QColor(Qt::white));
+            QCOMPARE(jednostopove->palette().color(skupina, QPalette::WindowText),
+                     QColor(Qt::black));
+        }
+        QVERIFY(qApp->styleSheet().isEmpty());
+        for (const QWidget* w : p.okno.findChildren<QWidget*>())
+            QVERIFY2(w->styleSheet().isEmpty(), qPrintable(w->objectName()));
+    }
+
     // Every input has a name a screen reader can say: its label's text.
     void pristupneMena()
     {
