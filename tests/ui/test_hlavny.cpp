@@ -224,6 +224,36 @@ private slots:
             QVERIFY2(w->styleSheet().isEmpty(), qPrintable(w->objectName()));
     }
 
+    // The pictures and icons, drawn at build time at the sizes the window
+    // shows them; a missing one would leave its place silently empty.
+    void obrazky()
+    {
+        Pracovisko p;
+        NAJDI(logo, QLabel, p.okno, "Image2");
+        NAJDI(plan, QLabel, p.okno, "Image1");
+        QCOMPARE(logo->pixmap().size(), QSize(312, 87));
+        QCOMPARE(plan->pixmap().size(), QSize(356, 307));
+        QVERIFY(!p.okno.windowIcon().isNull());
+        for (const char* meno :
+             {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4", "SpeedButton5",
+              "SpeedButton6", "SpeedButton7", "btVypocet", "btPocetJV"}) {
+            NAJDI(tlacidlo, QToolButton, p.okno, meno);
+            const QSize velkost = tlacidlo->iconSize();
+            QVERIFY2(tlacidlo->icon().availableSizes().contains(velkost),
+                     qPrintable(tlacidlo->objectName()));
+        }
+        // Dense screens take the icon drawn at twice the size.
+        for (const char* ikona : {"novy", "otvor", "uloz", "uloz_ako", "nahlad", "tlac", "exit",
+                                  "vypocet", "pocet_jv", "ikona"}) {
+            const QString meno = QStringLiteral(":/obrazky/%1").arg(QLatin1String(ikona));
+            const QImage jednoduchy(meno + QStringLiteral(".png"));
+            QVERIFY2(!jednoduchy.isNull(), ikona);
+            QCOMPARE(QImage(meno + QStringLiteral("@2x.png")).size(), jednoduchy.size() * 2);
+        }
+        NAJDI(novy, QAction, p.okno, "mnNovy");
+        QVERIFY(!novy->icon().isNull());
+    }
+
     // Every input has a name a screen reader can say: its label's text.
     void pristupneMena()
     {
