@@ -87,7 +87,12 @@ void PopisyVysledkov::paint(QPainter* painter, const QStyleOptionViewItem& volby
     const QFontMetrics metriky(moznosti.font);
     // The style's text rectangle keeps its margins already.
     const QRect& text = miesto;
-    const StlpcePopisov stlpce = RozlozPopisy(metriky, popisy, text.width());
+    if (rozlozenie_.sirka != text.width() || rozlozenie_.pismo != moznosti.font.key() ||
+        rozlozenie_.popisy != popisy) {
+        rozlozenie_ = {moznosti.font.key(), popisy, text.width(),
+                       RozlozPopisy(metriky, popisy, text.width())};
+    }
+    const StlpcePopisov& stlpce = rozlozenie_.stlpce;
     const CastiPopisu casti = RozdelPopis(popis);
 
     painter->save();

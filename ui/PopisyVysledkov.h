@@ -35,4 +35,15 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& volby,
                const QModelIndex& index) const override;
+
+private:
+    // Every cell of the column asks for the same columns: they are measured
+    // again only when the captions, the font or the room change.
+    struct Rozlozenie {
+        QString pismo;
+        QStringList popisy;
+        int sirka = -1;
+        StlpcePopisov stlpce;
+    };
+    mutable Rozlozenie rozlozenie_;
 };

@@ -7,7 +7,10 @@
 #include "Pracovisko.h"
 
 #include <QFontMetrics>
+#include <QTableWidget>
 #include <QTest>
+
+#include <memory>
 
 class TestPopisyVysledkov : public QObject {
     Q_OBJECT
@@ -97,6 +100,32 @@ private slots:
         QVERIFY(stlpce.Jednotka + metriky.horizontalAdvance(QStringLiteral("[j.v./h]")) <
                 stlpce.Znacka);
         QVERIFY(stlpce.Jednotka > 0);
+    }
+
+    // The columns are kept between the cells of a paint; a narrower column
+    // or other captions draw as a grid that never had the earlier ones.
+    void zmenaPoVykresleni()
+    {
+        const QStringList popisy{"Maximálna kapacita vjazdu                  [j.v./h]   -   K_max",
+                                 "Koeficient vplyvu vzdialenosti kolíznych bodov  -   alfa"};
+        const auto mriezka = [](const QStringList& texty, int sirka) {
+            auto tabulka = std::make_unique<QTableWidget>(static_cast<int>(texty.size()), 1);
+            tabulka->setItemDelegateForColumn(0, new PopisyVysledkov(tabulka.get()));
+            for (int riadok = 0; riadok < texty.size(); ++riadok)
+                tabulka->setItem(riadok, 0, new QTableWidgetItem(texty.at(riadok)));
+            tabulka->setColumnWidth(0, sirka);
+            tabulka->resize(400, 100);
+            return tabulka;
+        };
+        const auto zmenena = mriezka(popisy, 300);
+        zmenena->grab();
+        zmenena->setColumnWidth(0, 150);
+        QCOMPARE(zmenena->grab().toImage(), mriezka(popisy, 150)->grab().toImage());
+
+        QStringList ine = popisy;
+        ine[0] = QStringLiteral("Kapacita                  [j.v./h]   -   K");
+        zmenena->item(0, 0)->setText(ine.at(0));
+        QCOMPARE(zmenena->grab().toImage(), mriezka(ine, 150)->grab().toImage());
     }
 };
 
