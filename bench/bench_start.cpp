@@ -113,7 +113,8 @@ int main()
     for (const Meranie& m : programy)
         Spusti(m.cesta);
 
-    std::vector<double> pomery;
+    std::vector<double> pomery;     // to the empty window
+    std::vector<double> pomeryText; // to the window with a line of text
     for (int i = 0; i < kBehov; ++i) {
         // Each round starts with another program, which evens out a drift of
         // the machine's load.
@@ -124,6 +125,7 @@ int main()
             m.pamatKb = std::max(m.pamatKb, beh.pamatKb);
         }
         pomery.push_back(programy[0].ms.back() / programy[1].ms.back());
+        pomeryText.push_back(programy[0].ms.back() / programy[2].ms.back());
     }
 
     std::printf("Start to first paint of the main window, offscreen, %d runs each (median):\n",
@@ -134,6 +136,7 @@ int main()
     const double program = Median(programy[0].ms);
     std::printf("TALVENIX / empty QMainWindow:   %.2f (median of per-round ratios %.2f)\n",
                 program / Median(programy[1].ms), Median(pomery));
-    std::printf("TALVENIX / QMainWindow + text:  %.2f\n", program / Median(programy[2].ms));
+    std::printf("TALVENIX / QMainWindow + text:  %.2f (median of per-round ratios %.2f)\n",
+                program / Median(programy[2].ms), Median(pomeryText));
     return 0;
 }
