@@ -21,6 +21,8 @@ inline constexpr int kKodChybnyPrikaz = 64;     // the command line itself is wr
 // One file as the window would show it after opening it and computing.
 struct PosudenieSuboru {
     std::string Nazov; // as the user named it
+    // The arm of a roundabout's file this line is about, named in its messages.
+    std::string Rameno;
     // Why the file could not be read or its output not written; empty when all went well.
     std::string Chyba;
     Zadanie zadanie; // the inputs as the fields show them after the computation
