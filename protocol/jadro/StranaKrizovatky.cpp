@@ -4,7 +4,6 @@
 #include "KresliProtokol.h"
 #include "RozlozeniePdf.h"
 #include "VmestenieTextu.h"
-#include "Vyrobca.h"
 
 #include <algorithm>
 #include <string>
@@ -152,10 +151,12 @@ double TabulkaVysledkov(Strana& s, const OkruznaKrizovatka& o, const PosudenieKr
         const char* nadpis;
         std::size_t riadokMriezky;
     };
+    // clang-format off
     static constexpr Stlpec kStlpce[] = {
-        {"alfa", 0},  {"K_max", 1},   {"SV [%]", 2}, {"SV_k [%]", 3}, {"RK", 4},
-        {"L [m]", 5}, {"t_c [s]", 6}, {"Stupeň", 7}, {"k_zk", 8},     {"K_e,p", 9},
+        {"alfa", 0}, {"K_max", 1}, {"SV", 2},     {"SV_k", 3}, {"RK", 4},
+        {"L", 5},    {"t_c", 6},   {"Stupeň", 7}, {"k_zk", 8}, {"K_e,p", 9},
     };
+    // clang-format on
     constexpr double kPopis = 135;
     const double stlpec = (kSirka - kPopis) / static_cast<double>(std::size(kStlpce));
     const auto x = [&](std::size_t j) { return kVlavo + kPopis + stlpec * static_cast<double>(j); };
@@ -184,15 +185,18 @@ double TabulkaVysledkov(Strana& s, const OkruznaKrizovatka& o, const PosudenieKr
             s.Bunka(x(j), y, stlpec, v.vypocet.Riadky[kStlpce[j].riadokMriezky], 9, oznaceny,
                     Zarovnanie::Vpravo);
     }
+    s.Bunka(kVlavo - kOdsadenie, hore + vyska + 2, kSirka,
+            "K_max, RK a K_e,p v j.v./h, SV a SV_k v %, L v m, t_c v s", 9, false,
+            Zarovnanie::Vlavo);
     if (najhorsi) {
         s.Ram(kVlavo, hore + kRiadok * static_cast<double>(*najhorsi + 1), kSirka, kRiadok, 2);
         s.Bunka(
-            kVlavo - kOdsadenie, hore + vyska + 8, kSirka,
+            kVlavo - kOdsadenie, hore + vyska + 20, kSirka,
             "Najhorší stupeň kvality dopravného prúdu: " + p.vjazdy[*najhorsi].vysledky.Kvalita +
                 " – vjazd " + Rameno(o, *najhorsi) + " (orámovaný)",
             11, true, Zarovnanie::Vlavo);
     }
-    return hore + vyska + 30;
+    return hore + vyska + 40;
 }
 
 } // namespace
@@ -206,6 +210,12 @@ void KresliSuhrnKrizovatky(Plocha& plocha, const OkruznaKrizovatka& o, const Pos
     double hore = Identifikacia(s, o, 95);
     hore = Matica(s, o, p, oddelovac, hore + 20);
     TabulkaVysledkov(s, o, p, hore + 25);
-    s.Bunka(0, 778, kSirkaStranyPdf, "Spracované programom " + std::string(kNazovProgramu), 8,
-            false, Zarovnanie::Stred);
+    // The foot of the entries' pages, so that every page of the protocol ends alike.
+    for (const ObdlznikPdf& r : ObdlznikyPdf())
+        if (r.nazov == kRamcekPaticePdf)
+            s.Ram(r.vlavo, r.hore, r.sirka, r.vyska, r.ciara);
+    for (const NapisPdf& n : NapisyPdf())
+        if (n.nazov == kNapisPaticePdf)
+            s.Bunka(n.vlavo - kOdsadenie, n.hore - 2, n.sirka + 2 * kOdsadenie, n.text, n.velkost,
+                    n.tucne, n.naStred ? Zarovnanie::Stred : Zarovnanie::Vlavo);
 }
