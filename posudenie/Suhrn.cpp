@@ -35,20 +35,12 @@ PosudenieSuboru PosudSubor(const std::filesystem::path& cesta, std::string_view 
 {
     PosudenieSuboru out;
     out.Nazov = nazov;
-    VysledokNacitania nacitanie;
-    try {
-        nacitanie = NacitajSubor(cesta, 1, 1);
-    } catch (const ChybaSuboru& chyba) {
-        out.Chyba = chyba.what();
+    const std::optional<Posudenie> posudenie =
+        PrecitajAleboChyba<Posudenie>([&] { return NacitajSubor(cesta, 1, 1); }, out.Chyba);
+    if (!posudenie)
         return out;
-    }
-    if (const auto* odmietnutie = std::get_if<Sprava>(&nacitanie)) {
-        out.Chyba = odmietnutie->Text;
-        return out;
-    }
-    const Posudenie& posudenie = std::get<Posudenie>(nacitanie);
-    out.zadanie = ZadanieAkoVOkne(posudenie.zadanie);
-    out.vysledky = posudenie.vysledky;
+    out.zadanie = ZadanieAkoVOkne(posudenie->zadanie);
+    out.vysledky = posudenie->vysledky;
     out.vypocet = Vypocitaj(out.zadanie, out.vysledky, oddelovac);
     out.Mriezka =
         out.vypocet.Vykonany ? out.vypocet.Riadky : RiadkyZVysledkov(out.vysledky, oddelovac);

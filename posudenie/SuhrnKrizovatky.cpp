@@ -1,6 +1,5 @@
 #include "SuhrnKrizovatky.h"
 
-#include "ChybaSuboru.h"
 #include "Pripona.h"
 #include "SuborKrizovatky.h"
 
@@ -17,18 +16,11 @@ PosudenieKrizovatkySuboru PosudSuborKrizovatky(const std::filesystem::path& cest
 {
     PosudenieKrizovatkySuboru out;
     out.Nazov = nazov;
-    VysledokKrizovatky nacitanie;
-    try {
-        nacitanie = NacitajKrizovatku(cesta);
-    } catch (const ChybaSuboru& chyba) {
-        out.Chyba = chyba.what();
+    std::optional<OkruznaKrizovatka> krizovatka =
+        PrecitajAleboChyba<OkruznaKrizovatka>([&] { return NacitajKrizovatku(cesta); }, out.Chyba);
+    if (!krizovatka)
         return out;
-    }
-    if (const auto* odmietnutie = std::get_if<Sprava>(&nacitanie)) {
-        out.Chyba = odmietnutie->Text;
-        return out;
-    }
-    out.krizovatka = std::get<OkruznaKrizovatka>(std::move(nacitanie));
+    out.krizovatka = std::move(*krizovatka);
     out.posudenie = PosudKrizovatku(out.krizovatka, oddelovac);
     return out;
 }
