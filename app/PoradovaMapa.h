@@ -36,7 +36,7 @@ void PoradovaMapa(std::size_t pocet, unsigned vlakna, Prace prace, Odovzdaj odov
     std::vector<std::optional<Vysledok>> vysledky(pocet);
     std::vector<std::exception_ptr> chyby(pocet);
     std::vector<char> hotove(pocet, 0);
-    std::size_t dalsia = 0;   // the next item to start
+    std::size_t dalsia = 0;    // the next item to start
     std::size_t odovzdane = 0; // items handed on
     bool koniec = false;       // the caller stopped early
 

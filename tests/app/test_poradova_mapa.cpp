@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <memory>
-#include <string>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -61,8 +61,7 @@ TEST_P(PoradovaMapaPripady, VysledkyVPoradiPoloziek)
 INSTANTIATE_TEST_SUITE_P(Pripady, PoradovaMapaPripady,
                          ::testing::Values(Pripad{"ziadnaPolozka", 0, 2},
                                            Pripad{"jednaPolozka", 1, 4},
-                                           Pripad{"jednoVlakno", 50, 1},
-                                           Pripad{"dveVlakna", 50, 2},
+                                           Pripad{"jednoVlakno", 50, 1}, Pripad{"dveVlakna", 50, 2},
                                            Pripad{"viacVlakienAkoPoloziek", 3, 8},
                                            Pripad{"styriVlakna", 200, 4}),
                          [](const auto& riadok) { return std::string(riadok.param.meno); });
