@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,6 +21,11 @@ struct Pripad {
     std::size_t pocet;
     unsigned vlakna;
 };
+
+void PrintTo(const Pripad& pripad, std::ostream* os)
+{
+    *os << pripad.meno;
+}
 
 class PoradovaMapaPripady : public ::testing::TestWithParam<Pripad> {};
 
