@@ -2,9 +2,11 @@
 
 #include "BezpecnyZapis.h"
 #include "ExportujPdf.h"
+#include "PdfKrizovatky.h"
 #include "PoradovaMapa.h"
 #include "PrikazovyRiadok.h"
 #include "Suhrn.h"
+#include "SuhrnKrizovatky.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,18 +44,50 @@ QString KlucProtokolu(const QString& pdf)
     return pdf.isEmpty() ? QString() : QFileInfo(pdf).absoluteFilePath();
 }
 
-// A refused computation leaves old results: they get no protocol.
-bool DostaneProtokol(const PosudenieSuboru& posudenie)
+// One file of the run: a ".kr1" assessment, or a roundabout that gives a line
+// for each arm and one protocol of all its entries.
+struct SuborDavky {
+    PosudenieSuboru posudenie;
+    std::optional<PosudenieKrizovatkySuboru> krizovatka;
+    // Why the roundabout's protocol was not written; its arms keep their lines.
+    std::string chybaProtokoluKrizovatky;
+};
+
+SuborDavky Posud(const QString& subor, std::string_view oddelovac)
 {
-    return posudenie.Chyba.empty() && posudenie.vypocet.Vykonany;
+    const std::filesystem::path cesta(QFile::encodeName(subor).toStdString());
+    SuborDavky s;
+    if (JeSuborKrizovatky(subor.toStdString()))
+        s.krizovatka = PosudSuborKrizovatky(cesta, subor.toStdString(), oddelovac);
+    else
+        s.posudenie = PosudSubor(cesta, subor.toStdString(), oddelovac);
+    return s;
 }
 
-void ZapisProtokol(const QString& pdf, PosudenieSuboru& posudenie, std::string_view oddelovac)
+// A refused computation leaves old results, and a refused entry would leave
+// the roundabout's protocol without its page: they get no protocol.
+bool DostaneProtokol(const SuborDavky& s)
+{
+    if (s.krizovatka)
+        return VsetkyVjazdyVypocitane(*s.krizovatka);
+    return s.posudenie.Chyba.empty() && s.posudenie.vypocet.Vykonany;
+}
+
+std::string& ChybaProtokolu(SuborDavky& s)
+{
+    return s.krizovatka ? s.chybaProtokoluKrizovatky : s.posudenie.Chyba;
+}
+
+void ZapisProtokol(const QString& pdf, SuborDavky& s, std::string_view oddelovac)
 {
     try {
-        ExportujPdf(pdf, posudenie.zadanie, posudenie.vysledky, oddelovac);
+        if (s.krizovatka)
+            ExportujPdfKrizovatky(pdf, s.krizovatka->krizovatka, s.krizovatka->posudenie,
+                                  oddelovac);
+        else
+            ExportujPdf(pdf, s.posudenie.zadanie, s.posudenie.vysledky, oddelovac);
     } catch (const ChybaExportuPdf& chyba) {
-        posudenie.Chyba = chyba.what();
+        ChybaProtokolu(s) = chyba.what();
     }
 }
 
@@ -96,36 +131,47 @@ int SpustiDavku(const Prikaz& p)
     std::vector<PosudenieSuboru> posudenia;
     posudenia.reserve(pocet);
     QHash<QString, QString> zapisane;
+    bool chybaProtokoluKrizovatky = false;
     {
         const SpolocneUlozeniePriecinkov priecinky;
         const auto posud = [&](std::size_t i) {
-            const QString& subor = p.Subory.at(static_cast<qsizetype>(i));
-            PosudenieSuboru posudenie =
-                PosudSubor(std::filesystem::path(QFile::encodeName(subor).toStdString()),
-                           subor.toStdString(), oddelovac);
-            if (!protokoly[i].isEmpty() && !spolocnaCesta[i] && DostaneProtokol(posudenie))
-                ZapisProtokol(protokoly[i], posudenie, oddelovac);
-            return posudenie;
+            SuborDavky s = Posud(p.Subory.at(static_cast<qsizetype>(i)), oddelovac);
+            if (!protokoly[i].isEmpty() && !spolocnaCesta[i] && DostaneProtokol(s))
+                ZapisProtokol(protokoly[i], s, oddelovac);
+            return s;
         };
-        const auto odovzdaj = [&](std::size_t i, PosudenieSuboru posudenie) {
+        const auto odovzdaj = [&](std::size_t i, SuborDavky s) {
             const QString& subor = p.Subory.at(static_cast<qsizetype>(i));
             const QString& pdf = protokoly[i];
-            if (spolocnaCesta[i] && DostaneProtokol(posudenie)) {
+            if (spolocnaCesta[i] && DostaneProtokol(s)) {
                 const QString kluc = KlucProtokolu(pdf);
                 if (zapisane.contains(kluc)) {
-                    posudenie.Chyba = "Protokol " + pdf.toStdString() + " už zapísal súbor " +
-                                      zapisane.value(kluc).toStdString() + ".";
+                    ChybaProtokolu(s) = "Protokol " + pdf.toStdString() + " už zapísal súbor " +
+                                        zapisane.value(kluc).toStdString() + ".";
                 } else {
-                    ZapisProtokol(pdf, posudenie, oddelovac);
-                    if (posudenie.Chyba.empty())
+                    ZapisProtokol(pdf, s, oddelovac);
+                    if (ChybaProtokolu(s).empty())
                         zapisane.insert(kluc, subor);
                 }
             }
-            for (const std::string& hlasenie : HlaseniaSuboru(posudenie))
-                Vypis(stderr, hlasenie + '\n');
-            if (p.Suhrn)
-                Vypis(stdout, RiadokSuhrnu(posudenie, oddelovac, koniecRiadku));
-            posudenia.push_back(std::move(posudenie));
+            // A roundabout gives a line for each arm, in the arms' order.
+            std::vector<PosudenieSuboru> riadky;
+            if (s.krizovatka)
+                riadky = RiadkyKrizovatky(*s.krizovatka);
+            else
+                riadky.push_back(std::move(s.posudenie));
+            for (PosudenieSuboru& posudenie : riadky) {
+                for (const std::string& hlasenie : HlaseniaSuboru(posudenie))
+                    Vypis(stderr, hlasenie + '\n');
+                if (p.Suhrn)
+                    Vypis(stdout, RiadokSuhrnu(posudenie, oddelovac, koniecRiadku));
+                posudenia.push_back(std::move(posudenie));
+            }
+            if (!s.chybaProtokoluKrizovatky.empty()) {
+                Vypis(stderr,
+                      "chyba: " + subor.toStdString() + ": " + s.chybaProtokoluKrizovatky + '\n');
+                chybaProtokoluKrizovatky = true;
+            }
         };
         // One worker a core: the protocols are drawn and written side by side.
         PoradovaMapa(pocet, static_cast<unsigned>(QThread::idealThreadCount()), posud, odovzdaj);
@@ -134,5 +180,5 @@ int SpustiDavku(const Prikaz& p)
         Vypis(stderr, "chyba: tabuľka sa nedá vypísať\n");
         return kKodChybaSuboru;
     }
-    return KodUkoncenia(posudenia);
+    return chybaProtokoluKrizovatky ? kKodChybaSuboru : KodUkoncenia(posudenia);
 }
