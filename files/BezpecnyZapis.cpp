@@ -1,5 +1,7 @@
 #include "BezpecnyZapis.h"
 
+#include "DocasneSubory.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -112,8 +114,8 @@ public:
         static constexpr char kZnaky[] = "abcdefghijklmnopqrstuvwxyz0123456789";
         std::random_device nahoda;
         for (int pokus = 0; pokus < 100; ++pokus) {
-            std::string meno = ".talvenix-";
-            for (int i = 0; i < 6; ++i)
+            std::string meno(kPredponaDocasneho);
+            for (std::size_t i = 0; i < kDlzkaZnackyDocasneho; ++i)
                 meno += kZnaky[nahoda() % (sizeof kZnaky - 1)];
             const fs::path cesta = priecinok / meno;
             fd_ = ::open(cesta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, prava);
@@ -205,5 +207,6 @@ std::error_code ZapisBezpecne(const fs::path& cesta, std::string_view obsah)
         return chyba;
     }
     UlozPriecinok(priecinok);
+    OdstranStareDocasne(priecinok);
     return {};
 }
