@@ -12,9 +12,8 @@ bool JeMenoDocasneho(std::string_view meno)
         meno.size() != kPredponaDocasneho.size() + kDlzkaZnackyDocasneho)
         return false;
     meno.remove_prefix(kPredponaDocasneho.size());
-    return std::all_of(meno.begin(), meno.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    });
+    return std::all_of(meno.begin(), meno.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
 }
 
 void OdstranStareDocasne(const std::filesystem::path& priecinok)
