@@ -4,6 +4,7 @@
 #include "PrikazovyRiadok.h"
 #include "Program.h"
 #include "Suhrn.h"
+#include "TextVystupu.h"
 #include "Vyrobca.h"
 #include "ZUtf8.h"
 
@@ -100,6 +101,9 @@ int main(int argc, char* argv[])
     case Prikaz::Druh::Chyba:
         break;
     }
-    Vypis(stderr, QStringLiteral("talvenix: ") + prikaz.Chyba + u'\n' + TextPouzitia());
+    // The wrong option or name is the user's: no control character of it reaches the terminal.
+    const QString chyba =
+        QString::fromStdString(BezRiadiacichZnakov(prikaz.Chyba.toStdString(), false));
+    Vypis(stderr, QStringLiteral("talvenix: ") + chyba + u'\n' + TextPouzitia());
     return kKodChybnyPrikaz;
 }

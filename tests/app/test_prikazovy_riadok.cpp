@@ -293,6 +293,10 @@ private slots:
             << QStringList{QStringLiteral("--zle"), zakladny} << 64
             << QStringList{QStringLiteral("talvenix: neznáma voľba: zle"),
                            QStringLiteral("Použitie: talvenix [SÚBOR.kr1]")};
+        // The option's name is the user's: its control characters stay off the terminal.
+        QTest::newRow("neznamaVolbaSRiadiacimZnakom")
+            << QStringList{QStringLiteral("--zle\x1b[2J"), zakladny} << 64
+            << QStringList{QStringLiteral("talvenix: neznáma voľba: zle\uFFFD[2J")};
         QTest::newRow("excelBezSuhrnu")
             << QStringList{QStringLiteral("--excel"), zakladny} << 64
             << QStringList{QStringLiteral("talvenix: voľba --excel patrí k voľbe --suhrn")};
