@@ -1,6 +1,8 @@
 #include "Davka.h"
 
+#include "BezpecnyZapis.h"
 #include "ExportujPdf.h"
+#include "PoradovaMapa.h"
 #include "PrikazovyRiadok.h"
 #include "Suhrn.h"
 #include "TextVystupu.h"
@@ -9,8 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
-#include <QSet>
+#include <QThread>
 
 #include <cstdio>
 #include <string>
@@ -43,6 +46,28 @@ QString CestaProtokolu(const Prikaz& p, const QString& subor)
         return {};
     return QDir(p.PdfPriecinok)
         .filePath(QFileInfo(subor).completeBaseName() + QStringLiteral(".pdf"));
+}
+
+// The key two files' protocols share when they would overwrite each other.
+QString KlucProtokolu(const QString& pdf)
+{
+    return pdf.isEmpty() ? QString() : QFileInfo(pdf).absoluteFilePath();
+}
+
+// A refused computation leaves old results: they get no protocol.
+bool DostaneProtokol(const PosudenieSuboru& posudenie)
+{
+    return posudenie.Chyba.empty() && posudenie.vypocet.Vykonany;
+}
+
+void ZapisProtokol(const QString& pdf, PosudenieSuboru& posudenie, std::string_view oddelovac)
+{
+    try {
+        ExportujPdf(pdf, posudenie.zadanie, posudenie.vysledky, oddelovac);
+    } catch (const ChybaExportuPdf& chyba) {
+        // The file was read and computed: its line keeps its numbers.
+        posudenie.ChybaVystupu = chyba.what();
+    }
 }
 
 // An output that is an input under this or another name (a link, a hard link)
@@ -82,37 +107,65 @@ int SpustiDavku(const Prikaz& p)
         return kKodChybaSuboru;
     }
 
+    // Two files of one name in different folders would overwrite each other's
+    // protocol: the first of them that writes one keeps the path. Whether an
+    // earlier one did is known only in the files' order, so those files write
+    // their protocols there; every other file writes its own at once.
+    const auto pocet = static_cast<std::size_t>(p.Subory.size());
+    std::vector<QString> protokoly(pocet);
+    std::vector<char> spolocnaCesta(pocet, 0);
+    {
+        QHash<QString, std::size_t> prvy;
+        for (std::size_t i = 0; i < pocet; ++i) {
+            protokoly[i] = CestaProtokolu(p, p.Subory.at(static_cast<qsizetype>(i)));
+            const QString kluc = KlucProtokolu(protokoly[i]);
+            if (kluc.isEmpty())
+                continue;
+            if (const auto it = prvy.constFind(kluc); it != prvy.cend())
+                spolocnaCesta[i] = spolocnaCesta[*it] = 1;
+            else
+                prvy.insert(kluc, i);
+        }
+    }
+
     // Line by line, so that a long run shows how far it got.
     if (p.Suhrn)
         Vypis(stdout, (p.Excel ? "\xEF\xBB\xBF" : "") + HlavickaSuhrnu(koniecRiadku));
     std::vector<PosudenieSuboru> posudenia;
-    posudenia.reserve(static_cast<std::size_t>(p.Subory.size()));
-    // Two files of one name in different folders would overwrite each other's protocol.
+    posudenia.reserve(pocet);
     QHash<QString, QString> zapisane;
-    for (const QString& subor : p.Subory) {
-        PosudenieSuboru posudenie = PosudSubor(Cesta(subor), subor.toStdString(), oddelovac);
-        const QString pdf = CestaProtokolu(p, subor);
-        // A refused computation leaves old results: they get no protocol.
-        if (!pdf.isEmpty() && posudenie.Chyba.empty() && posudenie.vypocet.Vykonany) {
-            const QString kluc = QFileInfo(pdf).absoluteFilePath();
-            if (zapisane.contains(kluc)) {
-                posudenie.ChybaVystupu = "Protokol " + pdf.toStdString() + " už zapísal súbor " +
-                                         zapisane.value(kluc).toStdString() + ".";
-            } else {
-                try {
-                    ExportujPdf(pdf, posudenie.zadanie, posudenie.vysledky, oddelovac);
-                    zapisane.insert(kluc, subor);
-                } catch (const ChybaExportuPdf& chyba) {
-                    // The file was read and computed: its line keeps its numbers.
-                    posudenie.ChybaVystupu = chyba.what();
+    {
+        const SpolocneUlozeniePriecinkov priecinky;
+        const auto posud = [&](std::size_t i) {
+            const QString& subor = p.Subory.at(static_cast<qsizetype>(i));
+            PosudenieSuboru posudenie = PosudSubor(Cesta(subor), subor.toStdString(), oddelovac);
+            if (!protokoly[i].isEmpty() && !spolocnaCesta[i] && DostaneProtokol(posudenie))
+                ZapisProtokol(protokoly[i], posudenie, oddelovac);
+            return posudenie;
+        };
+        const auto odovzdaj = [&](std::size_t i, PosudenieSuboru posudenie) {
+            const QString& subor = p.Subory.at(static_cast<qsizetype>(i));
+            const QString& pdf = protokoly[i];
+            if (spolocnaCesta[i] && DostaneProtokol(posudenie)) {
+                const QString kluc = KlucProtokolu(pdf);
+                if (zapisane.contains(kluc)) {
+                    posudenie.ChybaVystupu = "Protokol " + pdf.toStdString() +
+                                             " už zapísal súbor " +
+                                             zapisane.value(kluc).toStdString() + ".";
+                } else {
+                    ZapisProtokol(pdf, posudenie, oddelovac);
+                    if (posudenie.ChybaVystupu.empty())
+                        zapisane.insert(kluc, subor);
                 }
             }
-        }
-        for (const std::string& hlasenie : HlaseniaSuboru(posudenie))
-            Vypis(stderr, hlasenie + '\n');
-        if (p.Suhrn)
-            Vypis(stdout, RiadokSuhrnu(posudenie, oddelovac, koniecRiadku));
-        posudenia.push_back(std::move(posudenie));
+            for (const std::string& hlasenie : HlaseniaSuboru(posudenie))
+                Vypis(stderr, hlasenie + '\n');
+            if (p.Suhrn)
+                Vypis(stdout, RiadokSuhrnu(posudenie, oddelovac, koniecRiadku));
+            posudenia.push_back(std::move(posudenie));
+        };
+        // One worker a core: the protocols are drawn and written side by side.
+        PoradovaMapa(pocet, static_cast<unsigned>(QThread::idealThreadCount()), posud, odovzdaj);
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         VypisChybu("tabuľka sa nedá vypísať");

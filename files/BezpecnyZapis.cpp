@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <random>
 #include <string>
@@ -66,13 +67,26 @@ fs::path Ciel(const fs::path& cesta)
 }
 
 // The rename is done; a folder that cannot be synced takes nothing back from it.
-void UlozPriecinok(const fs::path& priecinok)
+// What interrupted saves left there goes too, once a folder as the sync, so a
+// batch of protocols reads the folder once.
+void UlozPriecinokHned(const fs::path& priecinok)
 {
     const int fd = ::open(priecinok.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    OdstranStareDocasne(priecinok);
+}
+
+std::atomic<SpolocneUlozeniePriecinkov*> spolocne{nullptr};
+
+void UlozPriecinok(const fs::path& priecinok)
+{
+    if (SpolocneUlozeniePriecinkov* neskor = spolocne.load())
+        neskor->Pridaj(priecinok);
+    else
+        UlozPriecinokHned(priecinok);
 }
 
 // Where the folder takes no new file. Without truncating first, the content
@@ -207,6 +221,23 @@ std::error_code ZapisBezpecne(const fs::path& cesta, std::string_view obsah)
         return chyba;
     }
     UlozPriecinok(priecinok);
-    OdstranStareDocasne(priecinok);
     return {};
+}
+
+SpolocneUlozeniePriecinkov::SpolocneUlozeniePriecinkov()
+{
+    spolocne.store(this);
+}
+
+SpolocneUlozeniePriecinkov::~SpolocneUlozeniePriecinkov()
+{
+    spolocne.store(nullptr);
+    for (const fs::path& priecinok : priecinky_)
+        UlozPriecinokHned(priecinok);
+}
+
+void SpolocneUlozeniePriecinkov::Pridaj(const fs::path& priecinok)
+{
+    const std::lock_guard z(zamok_);
+    priecinky_.insert(priecinok);
 }

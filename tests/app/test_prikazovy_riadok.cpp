@@ -347,6 +347,68 @@ private slots:
                  QStringLiteral("1"));
     }
 
+    // Many files at once give what each gives alone, in the files' order: the
+    // table's lines, the messages, the worst exit status and each protocol.
+    void vsetkyNarazAkoKazdySam()
+    {
+        if (!MaNastroj(QStringLiteral("pdftotext")))
+            QSKIP("poppler-utils chýba");
+        QTemporaryDir priecinok;
+        const QDir koren(priecinok.path());
+        QVERIFY(koren.mkdir(QStringLiteral("subory")) && koren.mkdir(QStringLiteral("spolu")) &&
+                koren.mkdir(QStringLiteral("osobitne")));
+        const QStringList vzory{
+            kSuboryOkna + QStringLiteral("/zakladny.kr1"),
+            kSuboryOkna + QStringLiteral("/rucne_mo.kr1"),
+            kSubory + QStringLiteral("/bez_mo.kr1"),
+            kSubory + QStringLiteral("/tri_pruhy.kr1"),
+            kSubory + QStringLiteral("/cudzi.kr1"),
+            kSubory + QStringLiteral("/mimo_poli.kr1"),
+            kSubory + QStringLiteral("/bez_vjazdu.kr1"),
+            kSubory + QStringLiteral("/bodkociarka.kr1"),
+        };
+        QStringList subory;
+        for (int kolo = 0; kolo < 3; ++kolo)
+            for (const QString& vzor : vzory) {
+                const QString kopia =
+                    koren.filePath(QStringLiteral("subory/%1_%2")
+                                       .arg(subory.size(), 2, 10, QLatin1Char('0'))
+                                       .arg(QFileInfo(vzor).fileName()));
+                QVERIFY(QFile::copy(vzor, kopia));
+                subory << kopia;
+            }
+        subory << koren.filePath(QStringLiteral("subory/neexistuje.kr1"));
+
+        const QString spolu = koren.filePath(QStringLiteral("spolu"));
+        const Beh naraz = Spusti(
+            QStringList{QStringLiteral("--pdf-priecinok"), spolu, QStringLiteral("--suhrn")} +
+            subory);
+        QByteArray tabulka;
+        QString hlasenia;
+        int kod = 0;
+        const QString osobitne = koren.filePath(QStringLiteral("osobitne"));
+        for (const QString& subor : subory) {
+            const Beh sam = Spusti(
+                {QStringLiteral("--pdf-priecinok"), osobitne, QStringLiteral("--suhrn"), subor});
+            const qsizetype koniecHlavicky = sam.vystup.indexOf('\n') + 1;
+            if (tabulka.isEmpty())
+                tabulka = sam.vystup.left(koniecHlavicky);
+            tabulka += sam.vystup.mid(koniecHlavicky);
+            hlasenia += sam.chyby;
+            kod = std::max(kod, sam.kod);
+        }
+        QCOMPARE(naraz.kod, kod);
+        QCOMPARE(naraz.vystup, tabulka);
+        QCOMPARE(naraz.chyby, hlasenia);
+        const QStringList protokoly = QDir(osobitne).entryList({QStringLiteral("*.pdf")});
+        QCOMPARE(QDir(spolu).entryList({QStringLiteral("*.pdf")}), protokoly);
+        QVERIFY(protokoly.size() > 10);
+        for (const QString& pdf : protokoly)
+            QCOMPARE(Text(QDir(spolu).filePath(pdf)), Text(QDir(osobitne).filePath(pdf)));
+        // Nothing is left beside the protocols.
+        QCOMPARE(QDir(spolu).entryList(QDir::Files | QDir::Hidden).size(), protokoly.size());
+    }
+
     void rovnakeMenaSaNeprepisu()
     {
         QTemporaryDir priecinok;
@@ -497,6 +559,33 @@ private slots:
                 QVERIFY2(c == u'\n' || !(c < u' ' || (c.unicode() >= 0x7F && c.unicode() <= 0x9F)),
                          qPrintable(QString::number(c.unicode(), 16)));
         }
+    }
+
+    // A refused file writes no protocol, so the next file of that name takes
+    // the path; the one after it is still turned away.
+    void rovnakeMenoPoOdmietnutom()
+    {
+        QTemporaryDir priecinok;
+        const QDir koren(priecinok.path());
+        QVERIFY(koren.mkdir(QStringLiteral("a")) && koren.mkdir(QStringLiteral("b")) &&
+                koren.mkdir(QStringLiteral("c")));
+        const QString odmietnuty = koren.filePath(QStringLiteral("a/vjazd.kr1"));
+        const QString druhy = koren.filePath(QStringLiteral("b/vjazd.kr1"));
+        const QString treti = koren.filePath(QStringLiteral("c/vjazd.kr1"));
+        QVERIFY(QFile::copy(kSubory + QStringLiteral("/bez_mo.kr1"), odmietnuty));
+        QVERIFY(QFile::copy(kSuboryOkna + QStringLiteral("/zakladny.kr1"), druhy));
+        QVERIFY(QFile::copy(kSuboryOkna + QStringLiteral("/zakladny.kr1"), treti));
+        const Beh beh =
+            Spusti({QStringLiteral("--pdf-priecinok"), priecinok.path(), odmietnuty, druhy, treti});
+        QCOMPARE(beh.kod, 2);
+        const QStringList riadky = beh.chyby.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(riadky.size(), 2);
+        QVERIFY2(riadky.at(0).startsWith(QStringLiteral("varovanie: ") + odmietnuty),
+                 qPrintable(beh.chyby));
+        QCOMPARE(riadky.at(1), QStringLiteral("chyba: ") + treti + QStringLiteral(": Protokol ") +
+                                   koren.filePath(QStringLiteral("vjazd.pdf")) +
+                                   QStringLiteral(" už zapísal súbor ") + druhy + u'.');
+        QVERIFY(QFile::exists(koren.filePath(QStringLiteral("vjazd.pdf"))));
     }
 
     // The command line limits a file's values as the window's fields do; the
