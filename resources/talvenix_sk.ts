@@ -331,4 +331,27 @@ Vypnite jednu z nich.</translation>
         <translation>Prísne tajná</translation>
     </message>
 </context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Priečinok</translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogy</name>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n bajt</numerusform>
+            <numerusform>%n bajty</numerusform>
+            <numerusform>%n bajtov</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Assessment (*.kr1)</source>
+        <translation>Posúdenie (*.kr1)</translation>
+    </message>
+</context>
 </TS>
