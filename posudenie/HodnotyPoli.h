@@ -3,20 +3,8 @@
 // the window starts from these, so that it gets the window's results.
 #pragma once
 
+#include "RozsahyPoli.h"
 #include "Zadanie.h"
-
-// The range and decimals of one number field of the main window.
-struct RozsahPola {
-    double Min;
-    double Max;
-    int Desatinne;
-};
-
-inline constexpr RozsahPola kRozsahIntenzity{0, 100000, 1}; // Mo, Ma, Me
-inline constexpr RozsahPola kRozsahB{0, 1000, 2};
-inline constexpr RozsahPola kRozsahKoeficientu{0, 1, 2}; // Beta, Gama
-inline constexpr RozsahPola kRozsahChodcov{0, 400, 0};
-inline constexpr RozsahPola kRozsahPoctuVozidiel{0, 100000, 0};
 
 // The value a field holds after the program wrote `hodnota` into it: a value
 // outside the range is its nearest end, kept as the field's float and rounded

@@ -35,20 +35,12 @@ PosudenieSuboru PosudSubor(const std::filesystem::path& cesta, std::string_view 
 {
     PosudenieSuboru out;
     out.Nazov = nazov;
-    VysledokNacitania nacitanie;
-    try {
-        nacitanie = NacitajSubor(cesta, 1, 1);
-    } catch (const ChybaSuboru& chyba) {
-        out.Chyba = chyba.what();
+    const std::optional<Posudenie> posudenie =
+        PrecitajAleboChyba<Posudenie>([&] { return NacitajSubor(cesta, 1, 1); }, out.Chyba);
+    if (!posudenie)
         return out;
-    }
-    if (const auto* odmietnutie = std::get_if<Sprava>(&nacitanie)) {
-        out.Chyba = odmietnutie->Text;
-        return out;
-    }
-    const Posudenie& posudenie = std::get<Posudenie>(nacitanie);
-    out.zadanie = ZadanieAkoVOkne(posudenie.zadanie);
-    out.vysledky = posudenie.vysledky;
+    out.zadanie = ZadanieAkoVOkne(posudenie->zadanie);
+    out.vysledky = posudenie->vysledky;
     out.vypocet = Vypocitaj(out.zadanie, out.vysledky, oddelovac);
     out.Mriezka =
         out.vypocet.Vykonany ? out.vypocet.Riadky : RiadkyZVysledkov(out.vysledky, oddelovac);
@@ -164,9 +156,10 @@ std::vector<std::string> HlaseniaSuboru(const PosudenieSuboru& p)
     if (!p.Chyba.empty())
         return {Hlasenie("chyba", p.Nazov, p.Chyba)};
     std::vector<std::string> out;
+    const std::string miesto = p.Rameno.empty() ? p.Nazov : p.Nazov + ": " + p.Rameno;
     for (const Sprava& sprava : p.vypocet.Spravy)
         out.push_back(Hlasenie(sprava.Druh == DruhSpravy::Varovanie ? "varovanie" : "informácia",
-                               p.Nazov, sprava.Text));
+                               miesto, sprava.Text));
     return out;
 }
 
