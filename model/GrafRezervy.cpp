@@ -5,24 +5,12 @@
 
 namespace {
 
-// The label's name where its whole text does not fit.
+// The label's name where its whole text does not fit: "A→B", "SV=100%".
 std::string KratkyNazov(Hranica h)
 {
-    switch (h) {
-    case Hranica::AB:
-        return "A→B";
-    case Hranica::BC:
-        return "B→C";
-    case Hranica::CD:
-        return "C→D";
-    case Hranica::DE:
-        return "D→E";
-    case Hranica::EF:
-        return "E→F";
-    case Hranica::Kapacita:
-        return "100 %";
-    }
-    return {};
+    std::string nazov = NazovHranice(h);
+    std::erase(nazov, ' ');
+    return nazov;
 }
 
 constexpr double kZaciatokRastu = 0.5; // the chart starts at half today's traffic
@@ -78,7 +66,8 @@ GrafRezervy NovyGrafRezervy(const Zadanie& z, const std::vector<Prechod>& precho
         // lane is full where it is overloaded.
         if (!g.znacky.empty() && g.znacky.back().Text.ends_with(": " + rast)) {
             ZnackaGrafu& spolocna = g.znacky.back();
-            spolocna.Text.insert(spolocna.Text.size() - rast.size() - 2, ", " + NazovHranice(p.Druh));
+            spolocna.Text.insert(spolocna.Text.size() - rast.size() - 2,
+                                 ", " + NazovHranice(p.Druh));
             spolocna.Kratky += ", " + KratkyNazov(p.Druh);
             continue;
         }
@@ -173,9 +162,11 @@ bool PismenoSaZmesti(const PlochaGrafu& plocha, const PasGrafu& pas, RozmerTextu
 
 Obdlznik MiestoPlny(const PlochaGrafu& plocha, const GrafRezervy& graf, const RozmeryGrafu& r)
 {
-    const double x = plocha.X(graf.dnes.Rast) + r.polomerZnacky + 2;
-    const double y = plocha.YSV(graf.dnes.SV);
-    return {x, y - r.plny.vyska / 2, r.plny.sirka, r.plny.vyska};
+    // Above the mark and right of today's line: beside it runs the full
+    // entry's waiting time.
+    const double x = plocha.X(graf.dnes.Rast) + 3;
+    const double y = plocha.YSV(graf.dnes.SV) - r.polomerZnacky - 1;
+    return {x, y - r.plny.vyska, r.plny.sirka, r.plny.vyska};
 }
 
 PrekazkyGrafu Prekazky(const GrafRezervy& graf, const PlochaGrafu& plocha, const RozmeryGrafu& r)

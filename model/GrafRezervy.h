@@ -40,8 +40,8 @@ struct GrafRezervy {
     std::vector<PasGrafu> pasy;
     std::vector<BodKrivky> krivka; // SV kept to svNajviac, where a full entry's stands
     std::vector<ZnackaGrafu> znacky;
-    BodKrivky dnes;         // today's state, SV kept likewise
-    bool dnesPlny = false;  // K_max ≤ 0 today: its SV mark stands at the top, "plný"
+    BodKrivky dnes;        // today's state, SV kept likewise
+    bool dnesPlny = false; // K_max ≤ 0 today: its SV mark stands at the top, "plný"
 };
 
 GrafRezervy NovyGrafRezervy(const Zadanie& vypocitane, const std::vector<Prechod>& prechody,
@@ -98,9 +98,9 @@ struct PrekazkyGrafu {
 
 // The sizes of the chart's fixed texts and marks, as the drawing measures them.
 struct RozmeryGrafu {
-    RozmerTextu pismeno;   // a level letter
-    RozmerTextu plny;      // the word "plný"
-    double polomerZnacky;  // today's marks
+    RozmerTextu pismeno;  // a level letter
+    RozmerTextu plny;     // the word "plný"
+    double polomerZnacky; // today's marks
 };
 
 // Where the level letters stand: centred in their band, in the strip above

@@ -251,6 +251,11 @@ void ZvacsiSuborovyDialog(QFileDialog& dlg)
               QCoreApplication::translate("QtDialogy", "Assessment (*.kr1)")})
             typ = std::max(typ, metriky.horizontalAdvance(nazov));
         zoznam->header()->resizeSection(2, typ + 4 * metriky.averageCharWidth());
+        // And the size column the longest count of bytes.
+        const QString velkost =
+            QCoreApplication::translate("QtDialogy", "%n byte(s)", nullptr, 1023);
+        zoznam->header()->resizeSection(1, metriky.horizontalAdvance(velkost) +
+                                               4 * metriky.averageCharWidth());
     }
 }
 

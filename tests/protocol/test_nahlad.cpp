@@ -38,6 +38,13 @@ class TestNahlad : public QObject {
 private:
     QLabel* Platno(TfProtokol& f) { return f.findChild<QLabel*>("platno"); }
     QScrollBar* Posuvnik(TfProtokol& f, const char* meno) { return f.findChild<QScrollBar*>(meno); }
+    // The sheet shown, both bars at 10: a move either way is a change.
+    void NaDesiatich(TfProtokol& f)
+    {
+        f.Zobraz(PrikladProtokolu(), VysledkyProtokolu(), ",");
+        Posuvnik(f, "scbrHorizont")->setValue(10);
+        Posuvnik(f, "scbrVertikal")->setValue(10);
+    }
 
 private slots:
     // A frame covers exactly the pixels from its first corner up to the one
@@ -219,9 +226,7 @@ private slots:
         QFETCH(int, vodorovne);
         QFETCH(int, zvisle);
         TfProtokol f;
-        f.Zobraz(PrikladProtokolu(), VysledkyProtokolu(), ",");
-        Posuvnik(f, "scbrHorizont")->setValue(10);
-        Posuvnik(f, "scbrVertikal")->setValue(10);
+        NaDesiatich(f);
         QScrollBar* fokus = f.findChild<QScrollBar*>(posuvnikSFokusom);
         QTest::keyClick(fokus, Qt::Key(kluc));
         QCOMPARE(Posuvnik(f, "scbrHorizont")->value(), vodorovne);
@@ -256,9 +261,7 @@ private slots:
         QFETCH(int, vodorovne);
         QFETCH(int, zvisle);
         TfProtokol f;
-        f.Zobraz(PrikladProtokolu(), VysledkyProtokolu(), ",");
-        Posuvnik(f, "scbrHorizont")->setValue(10);
-        Posuvnik(f, "scbrVertikal")->setValue(10);
+        NaDesiatich(f);
         QWidget* ciel = f.findChild<QWidget*>(nad);
         const QPointF miesto(ciel->width() / 2.0, ciel->height() / 2.0);
         QWheelEvent koliesko(miesto, ciel->mapToGlobal(miesto), QPoint(), QPoint(0, uhol),

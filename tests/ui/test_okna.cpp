@@ -73,7 +73,9 @@ private slots:
         QTest::newRow("3 bytes") << "QtDialogy" << "%n byte(s)" << "" << 3 << "3 bajty";
         QTest::newRow("579 bytes") << "QtDialogy" << "%n byte(s)" << "" << 579 << "579 bajtov";
         QTest::newRow("0 bytes") << "QtDialogy" << "%n byte(s)" << "" << 0 << "0 bajtov";
-        QTest::newRow("page order") << "QPrintDialog" << "Left to Right, Top to Bottom" << "" << -1 << "Zľava doprava, zhora nadol";
+        // Short enough for the page order's list in page setup.
+        QTest::newRow("page order") << "QPrintDialog" << "Left to Right, Top to Bottom" << "" << -1 << "Zľava, zhora";
+        QTest::newRow("duplex off") << "QPrintSettingsOutput" << "Off" << "" << -1 << "Vypnutá";
         // clang-format on
     }
     void katalog()
