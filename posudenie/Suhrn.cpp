@@ -1,9 +1,10 @@
 #include "Suhrn.h"
 
 #include "ChybaSuboru.h"
+#include "Dokument.h"
 #include "FormatCisel.h"
 #include "HodnotyPoli.h"
-#include "Subor.h"
+#include "PouzivatelDavky.h"
 
 #include <algorithm>
 #include <variant>
@@ -35,21 +36,26 @@ PosudenieSuboru PosudSubor(const std::filesystem::path& cesta, std::string_view 
 {
     PosudenieSuboru out;
     out.Nazov = nazov;
-    VysledokNacitania nacitanie;
+    // The document the window opens and computes, with nobody to ask: a fresh
+    // one, so a lane index outside the lists keeps one lane.
+    PouzivatelDavky pouzivatel;
+    Dokument dokument(pouzivatel, [] { return std::string(); });
     try {
-        nacitanie = NacitajSubor(cesta, 1, 1);
+        if (dokument.OtvorSubor(cesta.string()) != Dokument::Nahrada::ZoSuboru) {
+            // A refused file has said why; the new assessment after it is no result.
+            out.Chyba = pouzivatel.Spravy.empty() ? std::string() : pouzivatel.Spravy.front().Text;
+            return out;
+        }
     } catch (const ChybaSuboru& chyba) {
         out.Chyba = chyba.what();
         return out;
     }
-    if (const auto* odmietnutie = std::get_if<Sprava>(&nacitanie)) {
-        out.Chyba = odmietnutie->Text;
-        return out;
-    }
-    const Posudenie& posudenie = std::get<Posudenie>(nacitanie);
-    out.zadanie = ZadanieAkoVOkne(posudenie.zadanie);
-    out.vysledky = posudenie.vysledky;
-    out.vypocet = Vypocitaj(out.zadanie, out.vysledky, oddelovac);
+    pouzivatel.Spravy.clear();
+    out.vypocet = dokument.Vypocitaj(oddelovac);
+    // The messages as the user was told them.
+    out.vypocet.Spravy = pouzivatel.Spravy;
+    out.zadanie = dokument.Obsah().zadanie;
+    out.vysledky = dokument.Obsah().vysledky;
     out.Mriezka =
         out.vypocet.Vykonany ? out.vypocet.Riadky : RiadkyZVysledkov(out.vysledky, oddelovac);
     return out;
@@ -112,8 +118,9 @@ std::string RiadokSuhrnu(const PosudenieSuboru& p, std::string_view oddelovac,
     if (p.Chyba.empty()) {
         const Zadanie& z = p.zadanie;
         const RiadkyVysledkov& g = p.Mriezka;
-        const auto cislo = [&](double hodnota, const RozsahPola& rozsah) {
-            return FormatPevne(hodnota, rozsah.Desatinne, oddelovac);
+        // Each input as every output writes it: beta and gama as the protocol does.
+        const auto cislo = [&](double hodnota, Pole pole) {
+            return FormatVeliciny(PoleZ(pole).velicina, hodnota, Vystup::Mriezka, oddelovac);
         };
         std::string spravy;
         for (const Sprava& sprava : p.vypocet.Spravy) {
@@ -124,15 +131,15 @@ std::string RiadokSuhrnu(const PosudenieSuboru& p, std::string_view oddelovac,
         polia.insert(polia.end(), {
                                       z.Stavba,
                                       z.Vjazd,
-                                      cislo(z.Mo, kRozsahIntenzity),
-                                      cislo(z.Ma, kRozsahIntenzity),
-                                      cislo(z.Me, kRozsahIntenzity),
-                                      cislo(z.B, kRozsahB),
+                                      cislo(z.Mo, Pole::Mo),
+                                      cislo(z.Ma, Pole::Ma),
+                                      cislo(z.Me, Pole::Me),
+                                      cislo(z.B, Pole::B),
                                       TextPruhov(z.PruhyOkruhu),
                                       TextPruhov(z.PruhyVjazdu),
                                       g[0],
-                                      cislo(z.Beta, kRozsahKoeficientu),
-                                      cislo(z.Gama, kRozsahKoeficientu),
+                                      cislo(z.Beta, Pole::Beta),
+                                      cislo(z.Gama, Pole::Gama),
                                       g[1],
                                       g[2],
                                       g[3],
