@@ -1,13 +1,13 @@
 #include "Davka.h"
 
 #include "ExportujPdf.h"
+#include "Oddelovac.h"
 #include "PrikazovyRiadok.h"
 #include "Suhrn.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QSet>
 
 #include <cstdio>
@@ -37,7 +37,7 @@ QString CestaProtokolu(const Prikaz& p, const QString& subor)
 int SpustiDavku(const Prikaz& p)
 {
     // The decimal separator the window's grid uses in these settings.
-    const std::string oddelovac = QLocale().decimalPoint().toStdString();
+    const std::string oddelovac = DesatinnyOddelovacUtf8();
     const std::string_view koniecRiadku = p.Excel ? "\r\n" : "\n";
 
     if (!p.PdfPriecinok.isEmpty() && !QFileInfo(p.PdfPriecinok).isDir()) {

@@ -1,5 +1,8 @@
 #include "PrikazovyRiadok.h"
 
+#include "Pripona.h"
+#include "ZUtf8.h"
+
 #include <QCommandLineParser>
 
 namespace {
@@ -43,7 +46,7 @@ Prikaz Chybny(const QString& text)
 
 bool JeSuborPosudenia(const QString& cesta)
 {
-    return cesta.endsWith(QStringLiteral(".kr1"), Qt::CaseInsensitive);
+    return cesta.endsWith(ZUtf8(kPriponaPosudenia), Qt::CaseInsensitive);
 }
 
 } // namespace

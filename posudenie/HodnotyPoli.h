@@ -3,6 +3,7 @@
 // the window starts from these, so that it gets the window's results.
 #pragma once
 
+#include "PoliaZadania.h"
 #include "Zadanie.h"
 
 // The range and decimals of one number field of the main window.
@@ -12,11 +13,17 @@ struct RozsahPola {
     int Desatinne;
 };
 
-inline constexpr RozsahPola kRozsahIntenzity{0, 100000, 1}; // Mo, Ma, Me
-inline constexpr RozsahPola kRozsahB{0, 1000, 2};
-inline constexpr RozsahPola kRozsahKoeficientu{0, 1, 2}; // Beta, Gama
-inline constexpr RozsahPola kRozsahChodcov{0, 400, 0};
-inline constexpr RozsahPola kRozsahPoctuVozidiel{0, 100000, 0};
+// The field table's range and decimals of a field.
+constexpr RozsahPola RozsahZ(Pole pole)
+{
+    return {PoleZ(pole).Min, PoleZ(pole).Max, PoleZ(pole).Zobrazene};
+}
+
+inline constexpr RozsahPola kRozsahIntenzity = RozsahZ(Pole::Mo); // Mo, Ma, Me
+inline constexpr RozsahPola kRozsahB = RozsahZ(Pole::B);
+inline constexpr RozsahPola kRozsahKoeficientu = RozsahZ(Pole::Beta); // Beta, Gama
+inline constexpr RozsahPola kRozsahChodcov = RozsahZ(Pole::Peso);
+inline constexpr RozsahPola kRozsahPoctuVozidiel = RozsahZ(Pole::Moto);
 
 // The value a field holds after the program wrote `hodnota` into it: a value
 // outside the range is its nearest end, kept as the field's float and rounded
@@ -25,10 +32,6 @@ double HodnotaPola(double hodnota, const RozsahPola& rozsah);
 
 // The assessment as the window holds it once the file is open.
 Zadanie ZadanieAkoVOkne(Zadanie zadanie);
-
-// True when a number of `zadanie` has more decimals than its field shows: the
-// field rounds it, and the rounded value is a change no file holds yet.
-bool ZaokruhliVOkne(const Zadanie& zadanie);
 
 // True when a number of `zadanie` has more decimals than its field shows: the
 // field rounds it, and the rounded value is a change no file holds yet.

@@ -7,7 +7,6 @@
 #include "Vyrobca.h"
 #include "ZUtf8.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QPageSize>
 #include <QPainter>
@@ -29,10 +28,7 @@ void ExportujPdf(const QString& cesta, const Zadanie& zadanie, const Vysledky& v
 {
     // Made whole in memory first: the file on disk is then written in one go
     // and takes the earlier one's place only when it is complete.
-    QBuffer pamat;
-    pamat.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&pamat);
+    const QString dovod = UlozPdf(cesta, [&](QPdfWriter& pdf) {
         pdf.setResolution(72);
         pdf.setPageSize(QPageSize(QSizeF(kSirkaStranyPdf, kVyskaStranyPdf), QPageSize::Point,
                                   QString(), QPageSize::ExactMatch));
@@ -40,12 +36,12 @@ void ExportujPdf(const QString& cesta, const Zadanie& zadanie, const Vysledky& v
         pdf.setCreator(ZUtf8(kNazovProgramu));
         QPainter painter;
         if (!painter.begin(&pdf))
-            Zlyhanie(cesta, QStringLiteral("PDF sa nepodarilo začať"));
+            return QStringLiteral("PDF sa nepodarilo začať");
         PlochaQPainter plocha(painter, Sadzba::Body);
         KresliStranuPdf(plocha, zadanie, vysledky, oddelovac);
         painter.end();
-    }
-    const QString dovod = UlozSubor(cesta, pamat.data());
+        return QString();
+    });
     if (!dovod.isEmpty())
         Zlyhanie(cesta, dovod);
 }

@@ -3,6 +3,7 @@
 #include "CisloPole.h"
 #include "Dialogy.h"
 #include "FormatCisel.h"
+#include "Oddelovac.h"
 #include "Pripona.h"
 #include "UlozSubor.h"
 #include "Vypocet.h"
@@ -55,7 +56,7 @@ QFont Pismo(int pixely, bool tucne = false)
 
 std::string Oddelovac()
 {
-    return QLocale().decimalPoint().toStdString();
+    return DesatinnyOddelovacUtf8();
 }
 
 QColor FarbaUrovne(const std::string& kvalita)
