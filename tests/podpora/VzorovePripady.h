@@ -14,7 +14,8 @@ inline double Pole(double x)
     return static_cast<double>(static_cast<float>(x));
 }
 
-inline Zadanie Vstup(double mo, double ma, double me, double b, int pruhyOkruhu = 1, int pruhyVjazdu = 1)
+inline Zadanie Vstup(double mo, double ma, double me, double b, int pruhyOkruhu = 1,
+                     int pruhyVjazdu = 1)
 {
     Zadanie z;
     z.Mo = Pole(mo);

@@ -667,6 +667,18 @@ private slots:
         QCOMPARE(p.dialogy.Texty(), (QStringList{"2007-04-07", "2008-02-29", "2008-02-29"}));
     }
 
+    // A file opened while the ring is chosen shows no conversion of the
+    // assessment before it either.
+    void zobrazZadanieVymazeJVAjNaOkruhu()
+    {
+        Pracovisko p;
+        QVERIFY(Ovladac<QRadioButton>(p.okno, "rbtOkruh").isChecked());
+        Ovladac<QTableWidget>(p.okno, "sgJV").item(0, 0)->setText(QStringLiteral("1,0"));
+        p.okno.dokument().Prevezmi({NacitaneZadanie(), NacitaneVysledky()});
+        p.okno.ZobrazPosudenie(Dokument::Nahrada::ZoSuboru);
+        QCOMPARE(Stlpec(Ovladac<QTableWidget>(p.okno, "sgJV"), 0), QStringList(5));
+    }
+
     void zobrazZadanie()
     {
         Pracovisko p;

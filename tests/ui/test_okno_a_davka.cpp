@@ -67,14 +67,13 @@ private slots:
         QStringList okno;
         for (const FalosneDialogy::Volanie& v : p.dialogy.Volania) {
             QVERIFY(v.druh == Druh::Varovanie || v.druh == Druh::Informacia);
-            okno << Text(v.druh == Druh::Varovanie ? DruhSpravy::Varovanie
-                                                   : DruhSpravy::Informacia,
+            okno << Text(v.druh == Druh::Varovanie ? DruhSpravy::Varovanie : DruhSpravy::Informacia,
                          v.text.toStdString());
         }
         NAJDI(mriezka, QTableWidget, p.okno, "sgVysledky");
 
-        const PosudenieSuboru davka = PosudSubor(std::filesystem::path(cesta.toStdString()),
-                                                 "vjazd.kr1", oddelovac);
+        const PosudenieSuboru davka =
+            PosudSubor(std::filesystem::path(cesta.toStdString()), "vjazd.kr1", oddelovac);
         QVERIFY(davka.Chyba.empty());
         QStringList spravy;
         for (const Sprava& s : davka.vypocet.Spravy)
