@@ -1,16 +1,24 @@
 #include "Davka.h"
 
+#include "BezpecnyZapis.h"
 #include "ExportujPdf.h"
 #include "Oddelovac.h"
+#include "PdfKrizovatky.h"
+#include "PoradovaMapa.h"
 #include "PrikazovyRiadok.h"
+#include "Pripona.h"
 #include "Suhrn.h"
+#include "SuhrnKrizovatky.h"
+#include "ZUtf8.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
+#include <QHash>
+#include <QThread>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +36,60 @@ QString CestaProtokolu(const Prikaz& p, const QString& subor)
         return p.Pdf;
     if (p.PdfPriecinok.isEmpty())
         return {};
-    return QDir(p.PdfPriecinok)
-        .filePath(QFileInfo(subor).completeBaseName() + QStringLiteral(".pdf"));
+    return QDir(p.PdfPriecinok).filePath(QFileInfo(subor).completeBaseName() + ZUtf8(kPriponaPdf));
+}
+
+// The key two files' protocols share when they would overwrite each other.
+QString KlucProtokolu(const QString& pdf)
+{
+    return pdf.isEmpty() ? QString() : QFileInfo(pdf).absoluteFilePath();
+}
+
+// One file of the run: a ".kr1" assessment, or a roundabout that gives a line
+// for each arm and one protocol of all its entries.
+struct SuborDavky {
+    PosudenieSuboru posudenie;
+    std::optional<PosudenieKrizovatkySuboru> krizovatka;
+    // Why the roundabout's protocol was not written; its arms keep their lines.
+    std::string chybaProtokoluKrizovatky;
+};
+
+SuborDavky Posud(const QString& subor, std::string_view oddelovac)
+{
+    const std::filesystem::path cesta(QFile::encodeName(subor).toStdString());
+    SuborDavky s;
+    if (JeSuborKrizovatky(subor.toStdString()))
+        s.krizovatka = PosudSuborKrizovatky(cesta, subor.toStdString(), oddelovac);
+    else
+        s.posudenie = PosudSubor(cesta, subor.toStdString(), oddelovac);
+    return s;
+}
+
+// A refused computation leaves old results, and a refused entry would leave
+// the roundabout's protocol without its page: they get no protocol.
+bool DostaneProtokol(const SuborDavky& s)
+{
+    if (s.krizovatka)
+        return VsetkyVjazdyVypocitane(*s.krizovatka);
+    return s.posudenie.Chyba.empty() && s.posudenie.vypocet.Vykonany;
+}
+
+std::string& ChybaProtokolu(SuborDavky& s)
+{
+    return s.krizovatka ? s.chybaProtokoluKrizovatky : s.posudenie.Chyba;
+}
+
+void ZapisProtokol(const QString& pdf, SuborDavky& s, std::string_view oddelovac)
+{
+    try {
+        if (s.krizovatka)
+            ExportujPdfKrizovatky(pdf, s.krizovatka->krizovatka, s.krizovatka->posudenie,
+                                  oddelovac);
+        else
+            ExportujPdf(pdf, s.posudenie.zadanie, s.posudenie.vysledky, oddelovac);
+    } catch (const ChybaExportuPdf& chyba) {
+        ChybaProtokolu(s) = chyba.what();
+    }
 }
 
 } // namespace
@@ -45,42 +105,81 @@ int SpustiDavku(const Prikaz& p)
         return kKodChybaSuboru;
     }
 
+    // Two files of one name in different folders would overwrite each other's
+    // protocol: the first of them that writes one keeps the path. Whether an
+    // earlier one did is known only in the files' order, so those files write
+    // their protocols there; every other file writes its own at once.
+    const auto pocet = static_cast<std::size_t>(p.Subory.size());
+    std::vector<QString> protokoly(pocet);
+    std::vector<char> spolocnaCesta(pocet, 0);
+    {
+        QHash<QString, std::size_t> prvy;
+        for (std::size_t i = 0; i < pocet; ++i) {
+            protokoly[i] = CestaProtokolu(p, p.Subory.at(static_cast<qsizetype>(i)));
+            const QString kluc = KlucProtokolu(protokoly[i]);
+            if (kluc.isEmpty())
+                continue;
+            if (const auto it = prvy.constFind(kluc); it != prvy.cend())
+                spolocnaCesta[i] = spolocnaCesta[*it] = 1;
+            else
+                prvy.insert(kluc, i);
+        }
+    }
+
     // Line by line, so that a long run shows how far it got.
     if (p.Suhrn)
         Vypis(stdout, (p.Excel ? "\xEF\xBB\xBF" : "") + HlavickaSuhrnu(koniecRiadku));
     std::vector<PosudenieSuboru> posudenia;
-    posudenia.reserve(static_cast<std::size_t>(p.Subory.size()));
-    // Two files of one name in different folders would overwrite each other's protocol.
+    posudenia.reserve(pocet);
     QHash<QString, QString> zapisane;
-    for (const QString& subor : p.Subory) {
-        PosudenieSuboru posudenie =
-            PosudSubor(std::filesystem::path(QFile::encodeName(subor).toStdString()),
-                       subor.toStdString(), oddelovac);
-        const QString pdf = CestaProtokolu(p, subor);
-        // A refused computation leaves old results: they get no protocol.
-        if (!pdf.isEmpty() && posudenie.Chyba.empty() && posudenie.vypocet.Vykonany) {
-            const QString kluc = QFileInfo(pdf).absoluteFilePath();
-            if (zapisane.contains(kluc)) {
-                posudenie.Chyba = "Protokol " + pdf.toStdString() + " už zapísal súbor " +
-                                  zapisane.value(kluc).toStdString() + ".";
-            } else {
-                try {
-                    ExportujPdf(pdf, posudenie.zadanie, posudenie.vysledky, oddelovac);
-                    zapisane.insert(kluc, subor);
-                } catch (const ChybaExportuPdf& chyba) {
-                    posudenie.Chyba = chyba.what();
+    bool chybaProtokoluKrizovatky = false;
+    {
+        const SpolocneUlozeniePriecinkov priecinky;
+        const auto posud = [&](std::size_t i) {
+            SuborDavky s = Posud(p.Subory.at(static_cast<qsizetype>(i)), oddelovac);
+            if (!protokoly[i].isEmpty() && !spolocnaCesta[i] && DostaneProtokol(s))
+                ZapisProtokol(protokoly[i], s, oddelovac);
+            return s;
+        };
+        const auto odovzdaj = [&](std::size_t i, SuborDavky s) {
+            const QString& subor = p.Subory.at(static_cast<qsizetype>(i));
+            const QString& pdf = protokoly[i];
+            if (spolocnaCesta[i] && DostaneProtokol(s)) {
+                const QString kluc = KlucProtokolu(pdf);
+                if (zapisane.contains(kluc)) {
+                    ChybaProtokolu(s) = "Protokol " + pdf.toStdString() + " už zapísal súbor " +
+                                        zapisane.value(kluc).toStdString() + ".";
+                } else {
+                    ZapisProtokol(pdf, s, oddelovac);
+                    if (ChybaProtokolu(s).empty())
+                        zapisane.insert(kluc, subor);
                 }
             }
-        }
-        for (const std::string& hlasenie : HlaseniaSuboru(posudenie))
-            Vypis(stderr, hlasenie + '\n');
-        if (p.Suhrn)
-            Vypis(stdout, RiadokSuhrnu(posudenie, oddelovac, koniecRiadku));
-        posudenia.push_back(std::move(posudenie));
+            // A roundabout gives a line for each arm, in the arms' order.
+            std::vector<PosudenieSuboru> riadky;
+            if (s.krizovatka)
+                riadky = RiadkyKrizovatky(*s.krizovatka);
+            else
+                riadky.push_back(std::move(s.posudenie));
+            for (PosudenieSuboru& posudenie : riadky) {
+                for (const std::string& hlasenie : HlaseniaSuboru(posudenie))
+                    Vypis(stderr, hlasenie + '\n');
+                if (p.Suhrn)
+                    Vypis(stdout, RiadokSuhrnu(posudenie, oddelovac, koniecRiadku));
+                posudenia.push_back(std::move(posudenie));
+            }
+            if (!s.chybaProtokoluKrizovatky.empty()) {
+                Vypis(stderr,
+                      "chyba: " + subor.toStdString() + ": " + s.chybaProtokoluKrizovatky + '\n');
+                chybaProtokoluKrizovatky = true;
+            }
+        };
+        // One worker a core: the protocols are drawn and written side by side.
+        PoradovaMapa(pocet, static_cast<unsigned>(QThread::idealThreadCount()), posud, odovzdaj);
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         Vypis(stderr, "chyba: tabuľka sa nedá vypísať\n");
         return kKodChybaSuboru;
     }
-    return KodUkoncenia(posudenia);
+    return chybaProtokoluKrizovatky ? kKodChybaSuboru : KodUkoncenia(posudenia);
 }

@@ -1,6 +1,7 @@
 #include "PrikazovyRiadok.h"
 
 #include "Pripona.h"
+#include "SuborKrizovatky.h"
 #include "ZUtf8.h"
 
 #include <QCommandLineParser>
@@ -46,7 +47,8 @@ Prikaz Chybny(const QString& text)
 
 bool JeSuborPosudenia(const QString& cesta)
 {
-    return cesta.endsWith(ZUtf8(kPriponaPosudenia), Qt::CaseInsensitive);
+    return cesta.endsWith(ZUtf8(kPriponaPosudenia), Qt::CaseInsensitive) ||
+           cesta.endsWith(ZUtf8(kPriponaKrizovatky), Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -96,7 +98,7 @@ Prikaz RozoberPrikaz(const QStringList& argumenty)
     if (p.Excel && !p.Suhrn)
         return Chybny(QStringLiteral("voľba --excel patrí k voľbe --suhrn"));
     if (p.Subory.isEmpty())
-        return Chybny(QStringLiteral("chýba súbor posúdenia (.kr1)"));
+        return Chybny(QStringLiteral("chýba súbor posúdenia (.kr1) alebo križovatky (.okr)"));
     if (pdf && p.Subory.size() != 1)
         return Chybny(QStringLiteral("voľba --pdf zapíše protokol jedného súboru; "
                                      "pre viac súborov je voľba --pdf-priecinok"));
@@ -110,9 +112,9 @@ Prikaz RozoberPrikaz(const QStringList& argumenty)
 QString TextPouzitia()
 {
     return QStringLiteral("Použitie: talvenix [SÚBOR.kr1]\n"
-                          "         talvenix --pdf VÝSTUP.pdf SÚBOR.kr1\n"
-                          "         talvenix --pdf-priecinok PRIEČINOK SÚBOR.kr1…\n"
-                          "         talvenix --suhrn [--excel] SÚBOR.kr1…\n");
+                          "         talvenix --pdf VÝSTUP.pdf SÚBOR.kr1|SÚBOR.okr\n"
+                          "         talvenix --pdf-priecinok PRIEČINOK SÚBOR.kr1|SÚBOR.okr…\n"
+                          "         talvenix --suhrn [--excel] SÚBOR.kr1|SÚBOR.okr…\n");
 }
 
 QString TextPomoci()
@@ -122,7 +124,13 @@ QString TextPomoci()
         QStringLiteral("\nPosúdenie kapacity vjazdu okružnej križovatky (TALVENIX).\n"
                        "Bez volieb otvorí súbor SÚBOR.kr1 v okne programu. S voľbami vypočíta\n"
                        "každý súbor ako tlačidlo Výpočet kapacity v okne, bez okna a bez zmeny\n"
-                       "súboru.\n\nVoľby:\n");
+                       "súboru.\n\n"
+                       "Súbor .okr je celá okružná križovatka (JSON v UTF-8): ramená v poradí,\n"
+                       "v akom ich stretáva doprava na okruhu, a matica odbočujúcich pohybov\n"
+                       "v j.v./h. Z nej sa odvodí Mo, Ma a Me každého vjazdu a každý vjazd sa\n"
+                       "posúdi ako samostatný súbor .kr1: v tabuľke má každé rameno svoj riadok,\n"
+                       "PDF má súhrnnú stranu a potom stranu protokolu každého vjazdu.\n"
+                       "Súbory .kr1 a .okr sa môžu zadať spolu.\n\nVoľby:\n");
     for (const QCommandLineOption& volba : Volby()) {
         QStringList mena;
         for (const QString& meno : volba.names())

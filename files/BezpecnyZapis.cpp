@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <random>
 #include <string>
@@ -64,13 +65,23 @@ fs::path Ciel(const fs::path& cesta)
 }
 
 // The rename is done; a folder that cannot be synced takes nothing back from it.
-void UlozPriecinok(const fs::path& priecinok)
+void UlozPriecinokHned(const fs::path& priecinok)
 {
     const int fd = ::open(priecinok.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     ::fsync(fd);
     ::close(fd);
+}
+
+std::atomic<SpolocneUlozeniePriecinkov*> spolocne{nullptr};
+
+void UlozPriecinok(const fs::path& priecinok)
+{
+    if (SpolocneUlozeniePriecinkov* neskor = spolocne.load())
+        neskor->Pridaj(priecinok);
+    else
+        UlozPriecinokHned(priecinok);
 }
 
 // Where the folder takes no new file. Without truncating first, the content
@@ -206,4 +217,22 @@ std::error_code ZapisBezpecne(const fs::path& cesta, std::string_view obsah)
     }
     UlozPriecinok(priecinok);
     return {};
+}
+
+SpolocneUlozeniePriecinkov::SpolocneUlozeniePriecinkov()
+{
+    spolocne.store(this);
+}
+
+SpolocneUlozeniePriecinkov::~SpolocneUlozeniePriecinkov()
+{
+    spolocne.store(nullptr);
+    for (const fs::path& priecinok : priecinky_)
+        UlozPriecinokHned(priecinok);
+}
+
+void SpolocneUlozeniePriecinkov::Pridaj(const fs::path& priecinok)
+{
+    const std::lock_guard z(zamok_);
+    priecinky_.insert(priecinok);
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <mutex>
+#include <set>
 #include <string_view>
 #include <system_error>
 
@@ -19,3 +21,22 @@
 // (except in place, where only a full disk can still stop the write) and
 // nothing new is left beside it.
 std::error_code ZapisBezpecne(const std::filesystem::path& cesta, std::string_view obsah);
+
+// While one lives, ZapisBezpecne leaves the sync of each folder it renamed a
+// file in to it, and it syncs each such folder once when it ends: a run that
+// writes many files into one folder waits for that folder once, not once a
+// file. Each file is still on the disk before it takes its name, so every file
+// is whole or absent. One at a time; ZapisBezpecne may run on many threads.
+class SpolocneUlozeniePriecinkov {
+public:
+    SpolocneUlozeniePriecinkov();
+    ~SpolocneUlozeniePriecinkov();
+    SpolocneUlozeniePriecinkov(const SpolocneUlozeniePriecinkov&) = delete;
+    SpolocneUlozeniePriecinkov& operator=(const SpolocneUlozeniePriecinkov&) = delete;
+
+    void Pridaj(const std::filesystem::path& priecinok);
+
+private:
+    std::mutex zamok_;
+    std::set<std::filesystem::path> priecinky_;
+};

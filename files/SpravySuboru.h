@@ -22,3 +22,10 @@ inline std::string SpravaNeplatnyUdaj(int riadok)
 {
     return "Neplatný údaj v súbore na riadku " + std::to_string(riadok) + ".";
 }
+
+// A ".okr" file refused: `miesto` names the key, the element or the text
+// position that is wrong and says why.
+inline std::string SpravaNeplatnaKrizovatka(std::string_view miesto)
+{
+    return "Vybraný súbor okružnej križovatky je neplatný: " + std::string(miesto) + ".";
+}

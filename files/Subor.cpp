@@ -33,12 +33,22 @@ std::error_code Posledna()
 
 void ZapisSubor(const fs::path& cesta, const Zadanie& zadanie, const Vysledky& vysledky)
 {
-    if (const std::error_code chyba = ZapisBezpecne(cesta, ZapisObsah(zadanie, vysledky)))
-        ChybaZapisu(cesta, chyba);
+    ZapisCelySubor(cesta, ZapisObsah(zadanie, vysledky));
 }
 
 VysledokNacitania NacitajSubor(const fs::path& cesta, int terajsiePruhyOkruhu,
                                int terajsiePruhyVjazdu)
+{
+    return NacitajObsah(PrecitajSubor(cesta), terajsiePruhyOkruhu, terajsiePruhyVjazdu);
+}
+
+void ZapisCelySubor(const fs::path& cesta, std::string_view obsah)
+{
+    if (const std::error_code chyba = ZapisBezpecne(cesta, obsah))
+        ChybaZapisu(cesta, chyba);
+}
+
+std::string PrecitajSubor(const fs::path& cesta)
 {
     std::error_code ec;
     const fs::file_status stav = fs::status(cesta, ec);
@@ -76,5 +86,5 @@ VysledokNacitania NacitajSubor(const fs::path& cesta, int terajsiePruhyOkruhu,
     if (obsah.size() > kNajvacsiSubor)
         throw ChybaSuboru("Súbor je príliš veľký (viac ako 1 MB), nie je to súbor posúdenia: " +
                           cesta.string());
-    return NacitajObsah(obsah, terajsiePruhyOkruhu, terajsiePruhyVjazdu);
+    return obsah;
 }

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 // A file of one assessment has well under 2 KB; anything above this is not one
 // and is refused before it is read.
@@ -21,3 +23,9 @@ void ZapisSubor(const std::filesystem::path& cesta, const Zadanie& zadanie,
 // are what a lane index outside the lists leaves in place.
 VysledokNacitania NacitajSubor(const std::filesystem::path& cesta, int terajsiePruhyOkruhu,
                                int terajsiePruhyVjazdu);
+
+// The disk side of every project file: `obsah` written through ZapisBezpecne,
+// and a whole file of at most kNajvacsiSubor bytes read, each failure thrown as
+// ChybaSuboru naming the file.
+void ZapisCelySubor(const std::filesystem::path& cesta, std::string_view obsah);
+std::string PrecitajSubor(const std::filesystem::path& cesta);

@@ -37,6 +37,12 @@ VypocetVysledok Vypocitaj(Zadanie& z, Vysledky& v, std::string_view oddelovac)
         out.Spravy.push_back({DruhSpravy::Varovanie, std::string(kSpravaChybaB)});
         return out;
     }
+    return VypocitajOverene(z, v, oddelovac);
+}
+
+VypocetVysledok VypocitajOverene(Zadanie& z, Vysledky& v, std::string_view oddelovac)
+{
+    VypocetVysledok out;
     out.Vykonany = true;
 
     // Each input rounded to the decimals its row of the field table gives.

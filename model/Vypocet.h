@@ -33,6 +33,11 @@ struct VypocetVysledok {
 // shows Beta and Gama again) and every result into `vysledky`.
 VypocetVysledok Vypocitaj(Zadanie& zadanie, Vysledky& vysledky, std::string_view oddelovac);
 
+// The same computation past its checks, for inputs that come from a count rather
+// than from fields: a 0 in Mo or Ma is a flow, not a forgotten input. The
+// caller refuses a b of 0 itself.
+VypocetVysledok VypocitajOverene(Zadanie& zadanie, Vysledky& vysledky, std::string_view oddelovac);
+
 // The computation's steps after its checks and roundings, on inputs that are
 // taken as they are (Beta and Gama already the ones used). Its messages go to
 // `spravy` when given.

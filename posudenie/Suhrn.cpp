@@ -171,9 +171,10 @@ std::vector<std::string> HlaseniaSuboru(const PosudenieSuboru& p)
     if (!p.Chyba.empty())
         return {Hlasenie("chyba", p.Nazov, p.Chyba)};
     std::vector<std::string> out;
+    const std::string miesto = p.Rameno.empty() ? p.Nazov : p.Nazov + ": " + p.Rameno;
     for (const Sprava& sprava : p.vypocet.Spravy)
         out.push_back(Hlasenie(sprava.Druh == DruhSpravy::Varovanie ? "varovanie" : "informácia",
-                               p.Nazov, sprava.Text));
+                               miesto, sprava.Text));
     return out;
 }
 

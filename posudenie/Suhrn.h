@@ -3,13 +3,16 @@
 // (CSV for a spreadsheet), its messages and the exit status of the whole run.
 #pragma once
 
+#include "ChybaSuboru.h"
 #include "Vypocet.h"
 #include "Zadanie.h"
 
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 // Exit statuses of a run over files.
@@ -21,6 +24,8 @@ inline constexpr int kKodChybnyPrikaz = 64;     // the command line itself is wr
 // One file as the window would show it after opening it and computing.
 struct PosudenieSuboru {
     std::string Nazov; // as the user named it
+    // The arm of a roundabout's file this line is about, named in its messages.
+    std::string Rameno;
     // Why the file could not be read or its output not written; empty when all went well.
     std::string Chyba;
     Zadanie zadanie; // the inputs as the fields show them after the computation
@@ -29,6 +34,24 @@ struct PosudenieSuboru {
     // The results grid: after a refused computation, the file's stored results.
     RiadkyVysledkov Mriezka;
 };
+
+// Runs a file's reader: what it read, or none with `chyba` saying why the file
+// was not read (the disk's failure or the reader's refusal).
+template <class T, class Citaj>
+std::optional<T> PrecitajAleboChyba(const Citaj& citaj, std::string& chyba)
+{
+    try {
+        auto nacitanie = citaj();
+        if (const auto* odmietnutie = std::get_if<Sprava>(&nacitanie)) {
+            chyba = odmietnutie->Text;
+            return std::nullopt;
+        }
+        return std::get<T>(std::move(nacitanie));
+    } catch (const ChybaSuboru& e) {
+        chyba = e.what();
+        return std::nullopt;
+    }
+}
 
 // Reads and computes one file; nothing is ever written to it. A lane index
 // outside the lists keeps one lane, as in a freshly started window.

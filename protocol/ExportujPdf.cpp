@@ -26,6 +26,14 @@ namespace {
 void ExportujPdf(const QString& cesta, const Zadanie& zadanie, const Vysledky& vysledky,
                  std::string_view oddelovac)
 {
+    ExportujStranyPdf(cesta, 1, [&](Plocha& plocha, int) {
+        KresliStranuPdf(plocha, zadanie, vysledky, oddelovac);
+    });
+}
+
+void ExportujStranyPdf(const QString& cesta, int pocetStran,
+                       const std::function<void(Plocha&, int)>& kresliStranu)
+{
     // Made whole in memory first: the file on disk is then written in one go
     // and takes the earlier one's place only when it is complete.
     const QString dovod = UlozPdf(cesta, [&](QPdfWriter& pdf) {
@@ -38,7 +46,11 @@ void ExportujPdf(const QString& cesta, const Zadanie& zadanie, const Vysledky& v
         if (!painter.begin(&pdf))
             return QStringLiteral("PDF sa nepodarilo začať");
         PlochaQPainter plocha(painter, Sadzba::Body);
-        KresliStranuPdf(plocha, zadanie, vysledky, oddelovac);
+        for (int strana = 0; strana < pocetStran; ++strana) {
+            if (strana > 0)
+                pdf.newPage();
+            kresliStranu(plocha, strana);
+        }
         painter.end();
         return QString();
     });

@@ -1,10 +1,12 @@
 // The protocol as a one-page PDF file of 590 x 825 points at a path the user chose.
 #pragma once
 
+#include "Plocha.h"
 #include "Zadanie.h"
 
 #include <QString>
 
+#include <functional>
 #include <stdexcept>
 #include <string_view>
 
@@ -18,3 +20,8 @@ public:
 // Writes the page, creating or replacing the file only when it is complete.
 void ExportujPdf(const QString& cesta, const Zadanie& zadanie, const Vysledky& vysledky,
                  std::string_view oddelovac);
+
+// Writes a PDF of pages of the protocol's size, each drawn in points by
+// `kresliStranu` (the page counted from 0); the file as above.
+void ExportujStranyPdf(const QString& cesta, int pocetStran,
+                       const std::function<void(Plocha&, int)>& kresliStranu);

@@ -10,10 +10,17 @@
 
 QString DostupnePismo(const QString& nazov)
 {
-    if (nazov == QLatin1String("Times New Roman") && !QFontDatabase::hasFamily(nazov) &&
-        QFontDatabase::hasFamily(QStringLiteral("Liberation Serif")))
-        return QStringLiteral("Liberation Serif");
-    return nazov;
+    if (nazov != QLatin1String("Times New Roman"))
+        return nazov;
+    // Asked for at every text of a page; the fonts installed stay the same for
+    // the whole run, and each question goes through the font configuration.
+    static const QString kTimes = [&nazov] {
+        if (!QFontDatabase::hasFamily(nazov) &&
+            QFontDatabase::hasFamily(QStringLiteral("Liberation Serif")))
+            return QStringLiteral("Liberation Serif");
+        return nazov;
+    }();
+    return kTimes;
 }
 
 PlochaQPainter::PlochaQPainter(QPainter& painter, Sadzba sadzba)

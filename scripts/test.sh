@@ -9,7 +9,7 @@ bash scripts/setup.sh
 # The file reader under libFuzzer with address and undefined-behaviour checks,
 # briefly over its corpus (a clang build of its own; scripts/fuzz.sh runs long).
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target fuzz_subor
+cmake --build --preset fuzz --target fuzz_subor fuzz_krizovatka
 ctest --preset fuzz
 
 # The unit and window tests under AddressSanitizer and UndefinedBehaviorSanitizer;

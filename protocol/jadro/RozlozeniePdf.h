@@ -33,6 +33,11 @@ struct ObdlznikPdf {
     int ciara;
 };
 
+// The page's foot: the credit line and its frame, which the roundabout's
+// summary page ends with too.
+inline constexpr std::string_view kNapisPaticePdf = "PRLabel16";
+inline constexpr std::string_view kRamcekPaticePdf = "PRRect5";
+
 std::span<const NapisPdf> NapisyPdf();
 std::span<const ObdlznikPdf> ObdlznikyPdf();
 

@@ -8,6 +8,7 @@
 #include "Program.h"
 #include "Spravy.h"
 #include "SpravySuboru.h"
+#include "SpustenieProgramu.h"
 #include "ZUtf8.h"
 
 #include <QAbstractSpinBox>
@@ -31,56 +32,6 @@ namespace {
 
 const QString kSubory = QStringLiteral(TALVENIX_SUBORY_PRIKAZOV);
 const QString kSuboryOkna = QStringLiteral(TALVENIX_SUBORY_OKNA);
-
-struct Beh {
-    int kod = -1;
-    QByteArray vystup;
-    QString chyby;
-};
-
-// A run with Slovak settings and no display of any kind: the program has to
-// find its own way to draw the PDF.
-Beh Spusti(const QStringList& argumenty)
-{
-    QProcessEnvironment prostredie = QProcessEnvironment::systemEnvironment();
-    for (const char* premenna : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        prostredie.remove(QString::fromLatin1(premenna));
-    prostredie.insert(QStringLiteral("LC_ALL"), QStringLiteral("sk_SK.UTF-8"));
-    prostredie.insert(QStringLiteral("LANG"), QStringLiteral("sk_SK.UTF-8"));
-    QProcess p;
-    p.setProcessEnvironment(prostredie);
-    p.start(QStringLiteral(TALVENIX_PROGRAM), argumenty);
-    Beh beh;
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
-        return beh;
-    beh.kod = p.exitCode();
-    beh.vystup = p.readAllStandardOutput();
-    beh.chyby = QString::fromUtf8(p.readAllStandardError());
-    return beh;
-}
-
-QStringList PoliaCsv(const QString& riadok)
-{
-    QStringList polia;
-    QString pole;
-    bool vUvodzovkach = false;
-    for (qsizetype i = 0; i < riadok.size(); ++i) {
-        const QChar c = riadok.at(i);
-        if (c == u'"') {
-            if (vUvodzovkach && i + 1 < riadok.size() && riadok.at(i + 1) == u'"')
-                pole += riadok.at(++i);
-            else
-                vUvodzovkach = !vUvodzovkach;
-        } else if (c == u';' && !vUvodzovkach) {
-            polia << pole;
-            pole.clear();
-        } else {
-            pole += c;
-        }
-    }
-    polia << pole;
-    return polia;
-}
 
 // The window after opening `cesta` and running its compute command.
 struct Okno {
@@ -319,6 +270,68 @@ private slots:
                  QStringLiteral("1"));
     }
 
+    // Many files at once give what each gives alone, in the files' order: the
+    // table's lines, the messages, the worst exit status and each protocol.
+    void vsetkyNarazAkoKazdySam()
+    {
+        if (!MaNastroj(QStringLiteral("pdftotext")))
+            QSKIP("poppler-utils chýba");
+        QTemporaryDir priecinok;
+        const QDir koren(priecinok.path());
+        QVERIFY(koren.mkdir(QStringLiteral("subory")) && koren.mkdir(QStringLiteral("spolu")) &&
+                koren.mkdir(QStringLiteral("osobitne")));
+        const QStringList vzory{
+            kSuboryOkna + QStringLiteral("/zakladny.kr1"),
+            kSuboryOkna + QStringLiteral("/rucne_mo.kr1"),
+            kSubory + QStringLiteral("/bez_mo.kr1"),
+            kSubory + QStringLiteral("/tri_pruhy.kr1"),
+            kSubory + QStringLiteral("/cudzi.kr1"),
+            kSubory + QStringLiteral("/mimo_poli.kr1"),
+            kSubory + QStringLiteral("/bez_vjazdu.kr1"),
+            kSubory + QStringLiteral("/bodkociarka.kr1"),
+        };
+        QStringList subory;
+        for (int kolo = 0; kolo < 3; ++kolo)
+            for (const QString& vzor : vzory) {
+                const QString kopia =
+                    koren.filePath(QStringLiteral("subory/%1_%2")
+                                       .arg(subory.size(), 2, 10, QLatin1Char('0'))
+                                       .arg(QFileInfo(vzor).fileName()));
+                QVERIFY(QFile::copy(vzor, kopia));
+                subory << kopia;
+            }
+        subory << koren.filePath(QStringLiteral("subory/neexistuje.kr1"));
+
+        const QString spolu = koren.filePath(QStringLiteral("spolu"));
+        const Beh naraz = Spusti(
+            QStringList{QStringLiteral("--pdf-priecinok"), spolu, QStringLiteral("--suhrn")} +
+            subory);
+        QByteArray tabulka;
+        QString hlasenia;
+        int kod = 0;
+        const QString osobitne = koren.filePath(QStringLiteral("osobitne"));
+        for (const QString& subor : subory) {
+            const Beh sam = Spusti(
+                {QStringLiteral("--pdf-priecinok"), osobitne, QStringLiteral("--suhrn"), subor});
+            const qsizetype koniecHlavicky = sam.vystup.indexOf('\n') + 1;
+            if (tabulka.isEmpty())
+                tabulka = sam.vystup.left(koniecHlavicky);
+            tabulka += sam.vystup.mid(koniecHlavicky);
+            hlasenia += sam.chyby;
+            kod = std::max(kod, sam.kod);
+        }
+        QCOMPARE(naraz.kod, kod);
+        QCOMPARE(naraz.vystup, tabulka);
+        QCOMPARE(naraz.chyby, hlasenia);
+        const QStringList protokoly = QDir(osobitne).entryList({QStringLiteral("*.pdf")});
+        QCOMPARE(QDir(spolu).entryList({QStringLiteral("*.pdf")}), protokoly);
+        QVERIFY(protokoly.size() > 10);
+        for (const QString& pdf : protokoly)
+            QCOMPARE(Text(QDir(spolu).filePath(pdf)), Text(QDir(osobitne).filePath(pdf)));
+        // Nothing is left beside the protocols.
+        QCOMPARE(QDir(spolu).entryList(QDir::Files | QDir::Hidden).size(), protokoly.size());
+    }
+
     void rovnakeMenaSaNeprepisu()
     {
         QTemporaryDir priecinok;
@@ -331,6 +344,33 @@ private slots:
         QVERIFY2(
             beh.chyby.startsWith(QStringLiteral("chyba: ") + druhy + QStringLiteral(": Protokol ")),
             qPrintable(beh.chyby));
+    }
+
+    // A refused file writes no protocol, so the next file of that name takes
+    // the path; the one after it is still turned away.
+    void rovnakeMenoPoOdmietnutom()
+    {
+        QTemporaryDir priecinok;
+        const QDir koren(priecinok.path());
+        QVERIFY(koren.mkdir(QStringLiteral("a")) && koren.mkdir(QStringLiteral("b")) &&
+                koren.mkdir(QStringLiteral("c")));
+        const QString odmietnuty = koren.filePath(QStringLiteral("a/vjazd.kr1"));
+        const QString druhy = koren.filePath(QStringLiteral("b/vjazd.kr1"));
+        const QString treti = koren.filePath(QStringLiteral("c/vjazd.kr1"));
+        QVERIFY(QFile::copy(kSubory + QStringLiteral("/bez_mo.kr1"), odmietnuty));
+        QVERIFY(QFile::copy(kSuboryOkna + QStringLiteral("/zakladny.kr1"), druhy));
+        QVERIFY(QFile::copy(kSuboryOkna + QStringLiteral("/zakladny.kr1"), treti));
+        const Beh beh =
+            Spusti({QStringLiteral("--pdf-priecinok"), priecinok.path(), odmietnuty, druhy, treti});
+        QCOMPARE(beh.kod, 2);
+        const QStringList riadky = beh.chyby.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(riadky.size(), 2);
+        QVERIFY2(riadky.at(0).startsWith(QStringLiteral("varovanie: ") + odmietnuty),
+                 qPrintable(beh.chyby));
+        QCOMPARE(riadky.at(1), QStringLiteral("chyba: ") + treti + QStringLiteral(": Protokol ") +
+                                   koren.filePath(QStringLiteral("vjazd.pdf")) +
+                                   QStringLiteral(" už zapísal súbor ") + druhy + u'.');
+        QVERIFY(QFile::exists(koren.filePath(QStringLiteral("vjazd.pdf"))));
     }
 
     // The command line limits a file's values as the window's fields do; the

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the Debian package and checks what it holds: the program, its manual
-# page, the menu entry, the icons, the ".kr1" file type and the AppStream description, which
+# page, the menu entry, the icons, the ".kr1" and ".okr" file types and the AppStream description, which
 # must pass their validators, and the run-time dependencies.
 set -euo pipefail
 build="$1"
@@ -22,11 +22,13 @@ for f in \
   share/metainfo/sk.talvenix.Talvenix.metainfo.xml \
   share/mime/packages/sk.talvenix.Talvenix.xml \
   share/icons/hicolor/scalable/apps/sk.talvenix.Talvenix.svg \
-  share/icons/hicolor/scalable/mimetypes/application-x-talvenix-kr1.svg; do
+  share/icons/hicolor/scalable/mimetypes/application-x-talvenix-kr1.svg \
+  share/icons/hicolor/scalable/mimetypes/application-x-talvenix-okr.svg; do
   [ -e "$koren/$f" ] || chyba "v balíku chýba /usr/$f"
 done
 for s in 16 22 24 32 48 64 128 256; do
-  for f in apps/sk.talvenix.Talvenix.png mimetypes/application-x-talvenix-kr1.png; do
+  for f in apps/sk.talvenix.Talvenix.png mimetypes/application-x-talvenix-kr1.png \
+    mimetypes/application-x-talvenix-okr.png; do
     png="$koren/share/icons/hicolor/${s}x${s}/$f"
     [ -e "$png" ] || chyba "chýba ikona $png"
     file "$png" | grep -q "$s x $s" || chyba "ikona $png nemá rozmer $s x $s"
@@ -39,7 +41,7 @@ man -l "$koren/share/man/man1/talvenix.1" 2>/dev/null | grep -- '--pdf-priecinok
 desktop="$koren/share/applications/sk.talvenix.Talvenix.desktop"
 desktop-file-validate "$desktop" || chyba "desktop-file-validate"
 grep -qx 'Exec=talvenix %f' "$desktop" || chyba "Exec neodovzdá súbor"
-grep -qx 'MimeType=application/x-talvenix-kr1;' "$desktop" || chyba "MimeType"
+grep -qx 'MimeType=application/x-talvenix-kr1;application/x-talvenix-okr;' "$desktop" || chyba "MimeType"
 grep -q '^Name=TALVENIX' "$desktop" || chyba "Name"
 grep -q '^Comment=Posúdenie kapacity' "$desktop" || chyba "slovenský Comment"
 
@@ -54,6 +56,8 @@ mkdir -p "$prac/mime/packages"
 cp "$mime" "$prac/mime/packages/"
 update-mime-database "$prac/mime" >/dev/null 2>&1 || chyba "update-mime-database"
 grep -q 'application/x-talvenix-kr1' "$prac/mime/globs2" || chyba "typ chýba v globs2"
+grep -q 'application/x-talvenix-okr:\*.okr' "$prac/mime/globs2" || chyba "typ .okr chýba v globs2"
+man -l "$koren/share/man/man1/talvenix.1" 2>/dev/null | grep -q 'pohyby' || chyba "manuálová stránka bez súboru .okr"
 
 zavislosti=$(dpkg-deb -f "$deb" Depends)
 for d in libqt6widgets6 libqt6printsupport6 qt6-translations-l10n fonts-liberation libqt6svg6; do

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -246,6 +247,37 @@ TEST_F(Priecinok, OdkazDoInehoPriecinka)
     EXPECT_EQ(Stav(koren_ / "data" / "ciel.kr1").st_mode & 07777, 0600u);
     EXPECT_EQ(Mena(koren_ / "data"), std::vector<std::string>{"ciel.kr1"});
     EXPECT_EQ(Mena(koren_ / "odkazy"), std::vector<std::string>{"odkaz.kr1"});
+}
+
+// Many files written at once from several threads, their folders synced
+// together at the end: each file holds its own whole content, none of the
+// new files beside them stays, and a write after the batch syncs on its own.
+TEST_F(Priecinok, SpolocneUlozenieZViacerychVlakien)
+{
+    fs::create_directories(koren_ / "a");
+    fs::create_directories(koren_ / "b");
+    const auto cesta = [this](int i) {
+        return koren_ / (i % 2 ? "a" : "b") / ("p" + std::to_string(i) + ".pdf");
+    };
+    const auto obsah = [](int i) {
+        return std::string(1000 + 37 * i, static_cast<char>('a' + i % 26));
+    };
+    {
+        const SpolocneUlozeniePriecinkov priecinky;
+        std::vector<std::thread> vlakna;
+        for (int v = 0; v < 4; ++v)
+            vlakna.emplace_back([&, v] {
+                for (int i = v; i < 40; i += 4)
+                    EXPECT_FALSE(ZapisBezpecne(cesta(i), obsah(i))) << i;
+            });
+        for (std::thread& t : vlakna)
+            t.join();
+    }
+    EXPECT_FALSE(ZapisBezpecne(koren_ / "a" / "neskor.pdf", kNovy));
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(Obsah(cesta(i)), obsah(i)) << i;
+    EXPECT_EQ(Mena(koren_ / "a").size(), 21U);
+    EXPECT_EQ(Mena(koren_ / "b").size(), 20U);
 }
 
 // ---------------------------------------------------------------- the disk

@@ -278,7 +278,6 @@ void Porovnaj(const ZaznamPlochy& p, const std::vector<OcakavanyText>& texty,
     }
 }
 
-
 TEST(Kreslenie, Obrazovka)
 {
     const auto p = Nakresli(Variant::Obrazovka, 1, 1, PrikladProtokolu(), VysledkyProtokolu());
@@ -414,8 +413,9 @@ TEST_P(Cisla, TextNaMieste)
         {"SV", &v.SV, 520, 720},     {"Mo", &z.Mo, 290, 355},     {"B", &z.B, 550, 380},
         {"Beta", &z.Beta, 550, 540}, {"Me", &z.Me, 590, 355},
     };
-    const auto m = std::find_if(std::begin(miesta), std::end(miesta),
-                                [&](const Miesto& x) { return std::string_view(c.pole) == x.pole; });
+    const auto m = std::find_if(std::begin(miesta), std::end(miesta), [&](const Miesto& x) {
+        return std::string_view(c.pole) == x.pole;
+    });
     ASSERT_NE(m, std::end(miesta));
     *m->hodnota = c.hodnota;
     const auto p = Nakresli(Variant::Obrazovka, 1, 1, z, v, c.oddelovac);
@@ -530,9 +530,9 @@ TEST_P(DlhyText, Vmestenie)
         EXPECT_EQ(t->velkost, 6.0);
         const std::string& nakresleny = t->text;
         const std::string kKoniec = "…";
-        ASSERT_TRUE(nakresleny.size() >= kKoniec.size() &&
-                    nakresleny.compare(nakresleny.size() - kKoniec.size(), kKoniec.size(),
-                                       kKoniec) == 0)
+        ASSERT_TRUE(
+            nakresleny.size() >= kKoniec.size() &&
+            nakresleny.compare(nakresleny.size() - kKoniec.size(), kKoniec.size(), kKoniec) == 0)
             << nakresleny;
         const std::string bezKonca = nakresleny.substr(0, nakresleny.size() - kKoniec.size());
         EXPECT_EQ(c.text.compare(0, bezKonca.size(), bezKonca), 0);

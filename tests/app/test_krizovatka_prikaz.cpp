@@ -1,0 +1,182 @@
+// A whole roundabout's ".okr" file on the command line, run as a process: its
+// lines of the summary and its PDF pages against those of one ".kr1" file per
+// entry with the same flows, and its refusals.
+#include "NastrojePoppler.h"
+#include "OkruznaKrizovatka.h"
+#include "SpravySuboru.h"
+#include "SpustenieProgramu.h"
+#include "Subor.h"
+#include "SuborKrizovatky.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kKrizovatka = QStringLiteral(TALVENIX_SUBORY_PRIKAZOV "/hlinkova.okr");
+
+OkruznaKrizovatka Krizovatka()
+{
+    return std::get<OkruznaKrizovatka>(NacitajKrizovatku(kKrizovatka.toStdString()));
+}
+
+// One ".kr1" per entry with the entry's derived flows and its arm, as a
+// designer would have typed them by hand.
+QStringList SuboryVjazdov(const QTemporaryDir& priecinok)
+{
+    const OkruznaKrizovatka o = Krizovatka();
+    const std::vector<TokyVjazdu> toky = OdvodToky(o.Pohyby);
+    QStringList subory;
+    for (std::size_t i = 0; i < o.Ramena.size(); ++i) {
+        const QString cesta = priecinok.filePath(QStringLiteral("vjazd%1.kr1").arg(i + 1));
+        ZapisSubor(cesta.toStdString(), ZadanieVjazdu(o, i, toky[i]), Vysledky{});
+        subory << cesta;
+    }
+    return subory;
+}
+
+QString Kopia(const QTemporaryDir& priecinok, const QString& meno, const QByteArray& obsah)
+{
+    const QString cesta = priecinok.filePath(meno);
+    QFile f(cesta);
+    if (!f.open(QIODevice::WriteOnly) || f.write(obsah) != obsah.size())
+        return {};
+    return cesta;
+}
+
+QByteArray TextStrany(const QString& pdf, int strana)
+{
+    const QString s = QString::number(strana);
+    return Spusti(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), s,
+                                                QStringLiteral("-l"), s, pdf, QStringLiteral("-")});
+}
+
+} // namespace
+
+class TestKrizovatkaPrikaz : public QObject {
+    Q_OBJECT
+
+private slots:
+    // ".okr" and ".kr1" on one command line: each arm's line equals the line
+    // of its own ".kr1", column for column, but for the file's name.
+    void riadkyAkoSamostatneVjazdy()
+    {
+        QTemporaryDir priecinok;
+        const QStringList vjazdy = SuboryVjazdov(priecinok);
+        const Beh beh = Spusti(QStringList{QStringLiteral("--suhrn"), kKrizovatka} + vjazdy);
+        QCOMPARE(beh.kod, 0);
+        const QStringList riadky = QString::fromUtf8(beh.vystup).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(riadky.size(), 1 + 2 * vjazdy.size());
+        const Beh samostatne = Spusti(QStringList{QStringLiteral("--suhrn")} + vjazdy);
+        const QStringList riadkySamostatne =
+            QString::fromUtf8(samostatne.vystup).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(riadky.at(0), riadkySamostatne.at(0));
+        const OkruznaKrizovatka o = Krizovatka();
+        for (qsizetype i = 0; i < vjazdy.size(); ++i) {
+            QStringList okr = PoliaCsv(riadky.at(1 + i));
+            QStringList kr1 = PoliaCsv(riadky.at(1 + vjazdy.size() + i));
+            QCOMPARE(kr1, PoliaCsv(riadkySamostatne.at(1 + i)));
+            QCOMPARE(okr.at(0), kKrizovatka);
+            QCOMPARE(okr.at(1), QString::fromStdString(o.Stavba));
+            QCOMPARE(okr.at(2),
+                     QString::fromStdString(o.Ramena[static_cast<std::size_t>(i)].Nazov));
+            QCOMPARE(kr1.at(0), vjazdy.at(i));
+            okr.removeFirst();
+            kr1.removeFirst();
+            QCOMPARE(okr, kr1);
+        }
+        // Hand sums of the second row's arm: Me = 80 + 120 + 160, Ma = 320.5 + 60 + 110.
+        QCOMPARE(PoliaCsv(riadky.at(2)).mid(4, 2), (QStringList{"490,5", "360,0"}));
+        // The three-lane entry's message names the file and the arm.
+        QVERIFY2(beh.chyby.contains(kKrizovatka + QStringLiteral(": rameno 4 (Vjazd od Rajca): ") +
+                                    QString::fromUtf8("Pri trojpruhovom vjazde")),
+                 qPrintable(beh.chyby));
+    }
+
+    // The summary page, then each entry's page as its own ".kr1" gives it.
+    void pdfSuhrnAStranyVjazdov()
+    {
+        if (!MaNastroj(QStringLiteral("pdftotext")) || !MaNastroj(QStringLiteral("pdfinfo")))
+            QSKIP("poppler-utils chýba");
+        QTemporaryDir priecinok;
+        const QStringList vjazdy = SuboryVjazdov(priecinok);
+        const QString pdf = priecinok.filePath(QStringLiteral("hlinkova.pdf"));
+        const Beh beh = Spusti({QStringLiteral("--pdf"), pdf, kKrizovatka});
+        QCOMPARE(beh.kod, 0);
+        const QByteArray info = Spusti(QStringLiteral("pdfinfo"), {pdf});
+        QCOMPARE(PolozkaPdfinfo(info, QStringLiteral("Pages")), QString::number(vjazdy.size() + 1));
+        const QString suhrn = QString::fromUtf8(TextStrany(pdf, 1));
+        for (const char* text : {"POSÚDENIE KAPACITY OKRUŽNEJ KRIŽOVATKY", "Žilina – obchvat",
+                                 "Matica pohybov", "490,5", "Najhorší stupeň kvality"})
+            QVERIFY2(suhrn.contains(QString::fromUtf8(text)), text);
+        for (qsizetype i = 0; i < vjazdy.size(); ++i) {
+            const QString jeden = priecinok.filePath(QStringLiteral("jeden%1.pdf").arg(i + 1));
+            QCOMPARE(Spusti({QStringLiteral("--pdf"), jeden, vjazdy.at(i)}).kod, 0);
+            QCOMPARE(TextStrany(pdf, static_cast<int>(i) + 2), TextStrany(jeden, 1));
+            QCOMPARE(PolozkaPdfinfo(Spusti(QStringLiteral("pdfinfo"), {jeden}),
+                                    QStringLiteral("Page size")),
+                     PolozkaPdfinfo(info, QStringLiteral("Page size")));
+        }
+
+        // A folder of protocols names it after the project file.
+        const Beh doPriecinka =
+            Spusti({QStringLiteral("--pdf-priecinok"), priecinok.path(), kKrizovatka});
+        QCOMPARE(doPriecinka.kod, 0);
+        QVERIFY(QFile::exists(priecinok.filePath(QStringLiteral("hlinkova.pdf"))));
+    }
+
+    void pomocOpisujeSuborKrizovatky()
+    {
+        const Beh pomoc = Spusti({QStringLiteral("--help")});
+        QCOMPARE(pomoc.kod, 0);
+        const QString text = QString::fromUtf8(pomoc.vystup);
+        for (const char* cast :
+             {"--suhrn [--excel] SÚBOR.kr1|SÚBOR.okr", "Súbor .okr", "matica odbočujúcich pohybov"})
+            QVERIFY2(text.contains(QString::fromUtf8(cast)), cast);
+    }
+
+    void odmietnutia_data()
+    {
+        QTest::addColumn<QByteArray>("zmena");
+        QTest::addColumn<QByteArray>("nahrada");
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<int>("riadkov");
+        QTest::addColumn<QString>("hlasenie");
+        QTest::newRow("chybnaHodnotaMenujeMiesto")
+            << QByteArray("\"b\": 12.25") << QByteArray("\"b\": -1") << 2 << 1
+            << QStringLiteral("chyba: %1: ") + QString::fromStdString(SpravaNeplatnaKrizovatka(
+                                                   "ramena[2].b: -1 je mimo rozsahu 0 až 1000"));
+        QTest::newRow("novsiaVerzia")
+            << QByteArray("\"verzia\": 1") << QByteArray("\"verzia\": 7") << 2 << 1
+            << QStringLiteral("chyba: %1: ") + QString::fromStdString(SpravaNovsiaVerzia());
+        QTest::newRow("nulovaVzdialenostOdmietneLenSvojVjazd")
+            << QByteArray("\"b\": 12.25") << QByteArray("\"b\": 0") << 1 << 4
+            << QStringLiteral("varovanie: %1: rameno 3 (Vjazd od Bytče): Zadaj vzdialenosť");
+    }
+
+    // A refused file or entry keeps its lines and gets no protocol.
+    void odmietnutia()
+    {
+        QFETCH(QByteArray, zmena);
+        QFETCH(QByteArray, nahrada);
+        QFETCH(int, kod);
+        QFETCH(int, riadkov);
+        QFETCH(QString, hlasenie);
+        QTemporaryDir priecinok;
+        QFile povodny(kKrizovatka);
+        QVERIFY(povodny.open(QIODevice::ReadOnly));
+        const QString subor =
+            Kopia(priecinok, QStringLiteral("zla.okr"), povodny.readAll().replace(zmena, nahrada));
+        const QString pdf = priecinok.filePath(QStringLiteral("zla.pdf"));
+        const Beh beh = Spusti({QStringLiteral("--suhrn"), QStringLiteral("--pdf"), pdf, subor});
+        QCOMPARE(beh.kod, kod);
+        QCOMPARE(QString::fromUtf8(beh.vystup).split(u'\n', Qt::SkipEmptyParts).size(),
+                 1 + riadkov);
+        QVERIFY2(beh.chyby.contains(hlasenie.arg(subor)), qPrintable(beh.chyby));
+        QVERIFY(!QFile::exists(pdf));
+    }
+};
+
+QTEST_MAIN(TestKrizovatkaPrikaz)
+#include "test_krizovatka_prikaz.moc"
