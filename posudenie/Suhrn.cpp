@@ -5,6 +5,9 @@
 #include "FormatCisel.h"
 #include "HodnotyPoli.h"
 #include "PouzivatelDavky.h"
+#include "Spravy.h"
+#include "Subor.h"
+#include "TextVystupu.h"
 
 #include <algorithm>
 #include <variant>
@@ -26,7 +29,13 @@ std::string Hlasenie(std::string_view druh, std::string_view nazov, std::string_
     out += nazov;
     out += ": ";
     out += text;
-    return out;
+    return BezRiadiacichZnakov(out, false);
+}
+
+// A text of the file or of its name, as a spreadsheet cell.
+std::string TextBunky(std::string_view text)
+{
+    return BezRiadiacichZnakov(TextovaBunka(text), true);
 }
 
 } // namespace
@@ -50,9 +59,8 @@ PosudenieSuboru PosudSubor(const std::filesystem::path& cesta, std::string_view 
         out.Chyba = chyba.what();
         return out;
     }
-    pouzivatel.Spravy.clear();
     out.vypocet = dokument.Vypocitaj(oddelovac);
-    // The messages as the user was told them.
+    // The messages as the user was told them, the opening's and the computation's.
     out.vypocet.Spravy = pouzivatel.Spravy;
     out.zadanie = dokument.Obsah().zadanie;
     out.vysledky = dokument.Obsah().vysledky;
@@ -114,7 +122,7 @@ std::string HlavickaSuhrnu(std::string_view koniecRiadku)
 std::string RiadokSuhrnu(const PosudenieSuboru& p, std::string_view oddelovac,
                          std::string_view koniecRiadku)
 {
-    std::vector<std::string> polia{p.Nazov};
+    std::vector<std::string> polia{TextBunky(p.Nazov)};
     if (p.Chyba.empty()) {
         const Zadanie& z = p.zadanie;
         const RiadkyVysledkov& g = p.Mriezka;
@@ -129,8 +137,8 @@ std::string RiadokSuhrnu(const PosudenieSuboru& p, std::string_view oddelovac,
             spravy += sprava.Text;
         }
         polia.insert(polia.end(), {
-                                      z.Stavba,
-                                      z.Vjazd,
+                                      TextBunky(z.Stavba),
+                                      TextBunky(z.Vjazd),
                                       cislo(z.Mo, Pole::Mo),
                                       cislo(z.Ma, Pole::Ma),
                                       cislo(z.Me, Pole::Me),
@@ -149,12 +157,12 @@ std::string RiadokSuhrnu(const PosudenieSuboru& p, std::string_view oddelovac,
                                       g[7],
                                       g[8],
                                       g[9],
-                                      spravy,
+                                      TextBunky(spravy),
                                   });
     } else {
         // A file that could not be read keeps its line, with the reason only.
         polia.resize(21);
-        polia.push_back(p.Chyba);
+        polia.push_back(TextBunky(p.Chyba));
     }
     std::string out;
     for (const std::string& pole : polia) {
@@ -175,6 +183,8 @@ std::vector<std::string> HlaseniaSuboru(const PosudenieSuboru& p)
     for (const Sprava& sprava : p.vypocet.Spravy)
         out.push_back(Hlasenie(sprava.Druh == DruhSpravy::Varovanie ? "varovanie" : "informácia",
                                miesto, sprava.Text));
+    if (!p.ChybaVystupu.empty())
+        out.push_back(Hlasenie("chyba", p.Nazov, p.ChybaVystupu));
     return out;
 }
 
@@ -182,7 +192,7 @@ int KodUkoncenia(std::span<const PosudenieSuboru> posudenia)
 {
     int kod = kKodUspech;
     for (const PosudenieSuboru& p : posudenia) {
-        if (!p.Chyba.empty())
+        if (!p.Chyba.empty() || !p.ChybaVystupu.empty())
             return kKodChybaSuboru;
         if (!p.vypocet.Vykonany)
             kod = kKodOdmietnutyVypocet;
