@@ -2,19 +2,21 @@
 
 #include "BezpecnyZapis.h"
 #include "ExportujPdf.h"
+#include "Oddelovac.h"
 #include "PdfKrizovatky.h"
 #include "PoradovaMapa.h"
 #include "PrikazovyRiadok.h"
+#include "Pripona.h"
 #include "Suhrn.h"
 #include "SuhrnKrizovatky.h"
 #include "TextVystupu.h"
 #include "TotoznostSuboru.h"
+#include "ZUtf8.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QLocale>
 #include <QThread>
 
 #include <cstdio>
@@ -47,8 +49,7 @@ QString CestaProtokolu(const Prikaz& p, const QString& subor)
         return p.Pdf;
     if (p.PdfPriecinok.isEmpty())
         return {};
-    return QDir(p.PdfPriecinok)
-        .filePath(QFileInfo(subor).completeBaseName() + QStringLiteral(".pdf"));
+    return QDir(p.PdfPriecinok).filePath(QFileInfo(subor).completeBaseName() + ZUtf8(kPriponaPdf));
 }
 
 // The key two files' protocols share when they would overwrite each other.
@@ -130,7 +131,7 @@ std::string VystupNaVstupe(const Prikaz& p)
 int SpustiDavku(const Prikaz& p)
 {
     // The decimal separator the window's grid uses in these settings.
-    const std::string oddelovac = QLocale().decimalPoint().toStdString();
+    const std::string oddelovac = DesatinnyOddelovacUtf8();
     const std::string_view koniecRiadku = p.Excel ? "\r\n" : "\n";
 
     if (!p.PdfPriecinok.isEmpty() && !QFileInfo(p.PdfPriecinok).isDir()) {

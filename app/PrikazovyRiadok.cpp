@@ -1,5 +1,9 @@
 #include "PrikazovyRiadok.h"
 
+#include "Pripona.h"
+#include "SuborKrizovatky.h"
+#include "ZUtf8.h"
+
 #include <QCommandLineParser>
 
 namespace {
@@ -43,8 +47,8 @@ Prikaz Chybny(const QString& text)
 
 bool JeSuborPosudenia(const QString& cesta)
 {
-    return cesta.endsWith(QStringLiteral(".kr1"), Qt::CaseInsensitive) ||
-           cesta.endsWith(QStringLiteral(".okr"), Qt::CaseInsensitive);
+    return cesta.endsWith(ZUtf8(kPriponaPosudenia), Qt::CaseInsensitive) ||
+           cesta.endsWith(ZUtf8(kPriponaKrizovatky), Qt::CaseInsensitive);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Program.h"
 #include "Suhrn.h"
 #include "TextVystupu.h"
+#include "Verzia.h"
 #include "Vyrobca.h"
 #include "ZUtf8.h"
 
@@ -96,7 +97,7 @@ int main(int argc, char* argv[])
         Vypis(stdout, TextPomoci());
         return kKodUspech;
     case Prikaz::Druh::Verzia:
-        Vypis(stdout, QStringLiteral("TALVENIX " TALVENIX_VERZIA "\n"));
+        Vypis(stdout, QStringLiteral("TALVENIX ") + ZUtf8(kVerzia) + u'\n');
         return kKodUspech;
     case Prikaz::Druh::Chyba:
         break;

@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+// The extension of an assessment's file, and of the protocol's PDF.
+inline constexpr std::string_view kPriponaPosudenia = ".kr1";
+inline constexpr std::string_view kPriponaPdf = ".pdf";
+
 // `cesta` with `pripona` (".kr1", ".pdf") appended unless it already ends in
 // it in any case. Whatever else follows the last full stop ("Vjazd č. 2") is
 // part of the name, not an extension.

@@ -3,11 +3,13 @@
 // walk this one table, so none of them can disagree about the order.
 #pragma once
 
+#include "PoliaZadania.h"
 #include "Zadanie.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 
@@ -135,6 +137,23 @@ constexpr bool TabulkaSedi()
     return kRiadkySuboru.front().druh == DruhRiadku::Hlavicka && dalsi == kPocetRiadkovSuboru + 1;
 }
 
+// Every number field of the field table is on the line the table names.
+constexpr bool PoliaNaSvojichRiadkoch()
+{
+    for (const PoleZadania& p : kPoliaZadania) {
+        if (p.Riadok == 0)
+            continue;
+        bool sedi = false;
+        for (const RiadokSuboru& r : kRiadkySuboru)
+            if (std::string_view(r.meno) == p.meno)
+                sedi = r.cislo == p.Riadok;
+        if (!sedi)
+            return false;
+    }
+    return true;
+}
+
 } // namespace detail
 
 static_assert(detail::TabulkaSedi());
+static_assert(detail::PoliaNaSvojichRiadkoch());

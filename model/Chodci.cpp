@@ -96,9 +96,9 @@ VplyvChodcovVysledok VplyvChodcov(std::int32_t peso, int pruhyVjazdu, double me)
         return {};
     if (peso < 0 || peso > 400)
         return {1.0, std::string(kSpravaChodciMimoRozsahu)};
-    switch (pruhyVjazdu) {
-    case 3:
+    if (BezVplyvuChodcov(pruhyVjazdu))
         return {0.0, std::string(kSpravaChodciTrojpruhovy)};
+    switch (pruhyVjazdu) {
     case 2:
         if (me > 1400)
             return {1.0, std::string(kSpravaChodciDvojpruhovyNad1400)};

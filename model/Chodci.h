@@ -17,4 +17,11 @@ struct VplyvChodcovVysledok {
     std::optional<std::string> Sprava; // information for the user, if any
 };
 
+// A three-lane entry is not assessed for pedestrians: the nomograms know no
+// such entry, and every output shows a dash for k_zk and K_e,p.
+inline bool BezVplyvuChodcov(int pruhyVjazdu)
+{
+    return pruhyVjazdu == 3;
+}
+
 VplyvChodcovVysledok VplyvChodcov(std::int32_t peso, int pruhyVjazdu, double me);

@@ -1,5 +1,7 @@
 #include "FormatCisel.h"
 
+#include "PoliaZadania.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -124,13 +126,17 @@ constexpr TvarCisla Pevne(int desatinne)
 }
 constexpr TvarCisla kCele{0, true};
 
+// The inputs are written with the decimals their fields show.
+constexpr int kIntenzita = PoleZ(Pole::Mo).Zobrazene;
+constexpr int kB = PoleZ(Pole::B).Zobrazene;
+
 // The grid shows the capacities, the reserve and the waiting time with one
 // decimal; the protocol rounds them to whole vehicles and seconds.
 // clang-format off
 constexpr TvaryVeliciny kTvary[] = {
     {Velicina::Vozidla,   kCele,     kCele},
-    {Velicina::Intenzita, Pevne(1),  Pevne(1)},
-    {Velicina::B,         Pevne(2),  Pevne(2)},
+    {Velicina::Intenzita, Pevne(kIntenzita), Pevne(kIntenzita)},
+    {Velicina::B,         Pevne(kB), Pevne(kB)},
     {Velicina::Pruhy,     kCele,     kCele},
     {Velicina::Chodci,    kCele,     kCele},
     {Velicina::Alfa,      Pevne(3),  Pevne(3)},

@@ -1,5 +1,6 @@
 #include "Rezerva.h"
 
+#include "Chodci.h"
 #include "FormatCisel.h"
 #include "Vypocet.h"
 
@@ -203,7 +204,7 @@ std::vector<RiadokRezervy> TabulkaRezervy(const std::vector<Prechod>& prechody,
         }
         // A three-lane entry is not assessed for pedestrians.
         if ((p.Stav == StavHranice::Pred || p.Stav == StavHranice::Prekrocena) && p.G > 0 &&
-            vypocitane.PruhyVjazdu != 3)
+            !BezVplyvuChodcov(vypocitane.PruhyVjazdu))
             r.Kep = FormatPevne(p.Pri.Kep, 1, oddelovac);
         out.push_back(r);
     }

@@ -2,14 +2,22 @@
 // window's fields hold and what a file may bring into them.
 #pragma once
 
+#include "PoliaZadania.h"
+
 struct RozsahPola {
     double Min;
     double Max;
     int Desatinne;
 };
 
-inline constexpr RozsahPola kRozsahIntenzity{0, 100000, 1}; // Mo, Ma, Me
-inline constexpr RozsahPola kRozsahB{0, 1000, 2};
-inline constexpr RozsahPola kRozsahKoeficientu{0, 1, 2}; // Beta, Gama
-inline constexpr RozsahPola kRozsahChodcov{0, 400, 0};
-inline constexpr RozsahPola kRozsahPoctuVozidiel{0, 100000, 0};
+// The field table's range and decimals of a field.
+constexpr RozsahPola RozsahZ(Pole pole)
+{
+    return {PoleZ(pole).Min, PoleZ(pole).Max, PoleZ(pole).Zobrazene};
+}
+
+inline constexpr RozsahPola kRozsahIntenzity = RozsahZ(Pole::Mo); // Mo, Ma, Me
+inline constexpr RozsahPola kRozsahB = RozsahZ(Pole::B);
+inline constexpr RozsahPola kRozsahKoeficientu = RozsahZ(Pole::Beta); // Beta, Gama
+inline constexpr RozsahPola kRozsahChodcov = RozsahZ(Pole::Peso);
+inline constexpr RozsahPola kRozsahPoctuVozidiel = RozsahZ(Pole::Moto);

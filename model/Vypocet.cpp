@@ -3,6 +3,7 @@
 #include "Chodci.h"
 #include "FormatCisel.h"
 #include "Metoda.h"
+#include "PoliaZadania.h"
 #include "Spravy.h"
 
 namespace {
@@ -44,12 +45,16 @@ VypocetVysledok VypocitajOverene(Zadanie& z, Vysledky& v, std::string_view oddel
     VypocetVysledok out;
     out.Vykonany = true;
 
-    z.Mo = Zaokruhli(z.Mo, -1);
-    z.Ma = Zaokruhli(z.Ma, -1);
-    z.Me = Zaokruhli(z.Me, -1);
-    z.B = Zaokruhli(z.B, -2);
-    z.Beta = z.Beta == 0 ? PredvolenaBeta(z.PruhyOkruhu) : Zaokruhli(z.Beta, -2);
-    z.Gama = z.Gama == 0 ? PredvolenaGama(z.PruhyVjazdu) : Zaokruhli(z.Gama, -2);
+    // Each input rounded to the decimals its row of the field table gives.
+    const auto zaokruhli = [](double hodnota, Pole pole) {
+        return Zaokruhli(hodnota, -PoleZ(pole).Zaokruhlene);
+    };
+    z.Mo = zaokruhli(z.Mo, Pole::Mo);
+    z.Ma = zaokruhli(z.Ma, Pole::Ma);
+    z.Me = zaokruhli(z.Me, Pole::Me);
+    z.B = zaokruhli(z.B, Pole::B);
+    z.Beta = z.Beta == 0 ? PredvolenaBeta(z.PruhyOkruhu) : zaokruhli(z.Beta, Pole::Beta);
+    z.Gama = z.Gama == 0 ? PredvolenaGama(z.PruhyVjazdu) : zaokruhli(z.Gama, Pole::Gama);
 
     v = VysledkyZaokruhlenych(z, &out.Spravy);
     const bool bezKapacity = z.Me > 0 && v.Kmax == 0;
@@ -59,7 +64,7 @@ VypocetVysledok VypocitajOverene(Zadanie& z, Vysledky& v, std::string_view oddel
     if (z.Me > 0) {
         if (bezKapacity)
             g[2] = kPomlcka;
-        if (z.PruhyVjazdu == 3)
+        if (BezVplyvuChodcov(z.PruhyVjazdu))
             g[8] = g[9] = kPomlcka;
     } else {
         for (std::size_t i = 2; i < g.size(); ++i)

@@ -1,6 +1,7 @@
 #include "Dokument.h"
 
 #include "HodnotyPoli.h"
+#include "Metoda.h"
 #include "Pripona.h"
 #include "Spravy.h"
 #include "Subor.h"
@@ -11,8 +12,6 @@
 #include <variant>
 
 namespace {
-
-constexpr std::string_view kPripona = ".kr1";
 
 // The caption names the file by its full path, also when it came as a relative one.
 std::string PlnaCesta(const std::string& cesta)
@@ -90,7 +89,79 @@ VypocetVysledok Dokument::Vypocitaj(std::string_view oddelovac)
         zadanie.Beta = z.Beta;
         zadanie.Gama = z.Gama;
     }
+    for (const Sprava& sprava : vypocet.Spravy)
+        pouzivatel_.Oznam(sprava);
     return vypocet;
+}
+
+void Dokument::ZvolPruhyOkruhu(int pruhy)
+{
+    Zadanie& z = Uprav();
+    z.PruhyOkruhu = pruhy;
+    z.Beta = PredvolenaBeta(pruhy);
+}
+
+void Dokument::ZvolPruhyVjazdu(int pruhy)
+{
+    Zadanie& z = Uprav();
+    z.PruhyVjazdu = pruhy;
+    z.Gama = PredvolenaGama(pruhy);
+}
+
+namespace {
+
+struct IntenzitaToku {
+    PocetVozidiel Zadanie::*pocty;
+    double Zadanie::*intenzita;
+    std::string_view otazka;
+};
+
+IntenzitaToku ZTOku(Dokument::Tok tok)
+{
+    switch (tok) {
+    case Dokument::Tok::Vyjazd:
+        return {&Zadanie::VozidlaMa, &Zadanie::Ma,
+                "Zapísať intenzitu dopravy v jednotkových vozidlách na výjazde?"};
+    case Dokument::Tok::Vjazd:
+        return {&Zadanie::VozidlaMe, &Zadanie::Me,
+                "Zapísať intenzitu dopravy v jednotkových vozidlách na vjazde?"};
+    case Dokument::Tok::Okruh:
+        break;
+    }
+    return {&Zadanie::VozidlaMo, &Zadanie::Mo,
+            "Zapísať intenzitu dopravy v jednotkových vozidlách na okruhu?"};
+}
+
+} // namespace
+
+const PocetVozidiel& Dokument::Pocty() const
+{
+    return posudenie_.zadanie.*ZTOku(tok_).pocty;
+}
+
+void Dokument::ZmenPocet(std::size_t kategoria, std::int32_t pocet)
+{
+    (Uprav().*ZTOku(tok_).pocty).at(kategoria) = pocet;
+}
+
+bool Dokument::PrepocitajNaJV(const std::function<void(const PrepocetJV&)>& zobraz)
+{
+    const IntenzitaToku tok = ZTOku(tok_);
+    const PrepocetJV prepocet = ::PrepocitajNaJV(posudenie_.zadanie.*tok.pocty);
+    zobraz(prepocet);
+    if (!pouzivatel_.Potvrdenie(std::string(tok.otazka)))
+        return false;
+    Uprav().*tok.intenzita = HodnotaPola(prepocet.Spolu, kRozsahIntenzity);
+    return true;
+}
+
+std::string Dokument::CestaPdf()
+{
+    const std::string vybrana = pouzivatel_.SuborPdf("Export do súboru", NavrhPdf(poslednyPdf_));
+    if (vybrana.empty())
+        return {};
+    poslednyPdf_ = SPriponou(vybrana, kPriponaPdf);
+    return poslednyPdf_;
 }
 
 bool Dokument::PonukniUlozenie()
@@ -147,7 +218,7 @@ bool Dokument::UlozAko()
         return false;
     // The open dialog lists "*.kr1" only: a name that does not end so would
     // be saved out of its sight ("Vjazd č. 2" has " 2" for an extension).
-    const std::string cesta = SPriponou(vybrana, kPripona);
+    const std::string cesta = SPriponou(vybrana, kPriponaPosudenia);
     posledneUlozenie_ = cesta;
     // The chosen name stays bound even when the write fails: the next Save
     // tries the same file again.
@@ -189,9 +260,10 @@ Dokument::Nahrada Dokument::OtvorSubor(const std::string& cesta)
     // Taken before the read: a change while it reads is asked about at the next save.
     const TotoznostSuboru totoznost = ZistiTotoznost(plna);
     // A file that cannot be read throws here, before anything of the
-    // assessment or its binding has changed.
+    // assessment or its binding has changed; the error names the file as the
+    // user named it.
     const VysledokNacitania vysledok =
-        NacitajSubor(std::filesystem::path(plna), posudenie_.zadanie.PruhyOkruhu,
+        NacitajSubor(std::filesystem::path(cesta), posudenie_.zadanie.PruhyOkruhu,
                      posudenie_.zadanie.PruhyVjazdu);
 
     if (const auto* precitane = std::get_if<Posudenie>(&vysledok)) {
@@ -248,4 +320,5 @@ void Dokument::Prevezmi(const Posudenie& precitane)
     posudenie_.vysledky = precitane.vysledky;
     // A pedestrian count the field had to limit is no longer the file's either.
     zmena_ = ZaokruhliVOkne(precitane.zadanie) || posudenie_.zadanie.Peso != precitane.zadanie.Peso;
+    tok_ = Tok::Okruh;
 }

@@ -3,10 +3,14 @@
 // and closing, which keep such changes from being lost without the user's word.
 #pragma once
 
+#include "JednotkoveVozidla.h"
 #include "Posudenie.h"
 #include "Pouzivatel.h"
 #include "TotoznostSuboru.h"
+#include "Verzia.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,10 +18,13 @@
 class Dokument {
 public:
     // The caption of a window with no file bound yet.
-    static constexpr std::string_view kNazovProgramu = "T A L V E N I X  1.2";
+    static constexpr std::string_view kNazovProgramu = kTitulokProgramu;
 
     // What a command did to the assessment, so that the window shows it again.
     enum class Nahrada { Ziadna, Nove, ZoSuboru };
+
+    // The flow whose vehicle counts are being entered and converted.
+    enum class Tok { Okruh, Vyjazd, Vjazd };
 
     // `dnes` gives today's date as the date field shows it.
     Dokument(Pouzivatel& pouzivatel, std::function<std::string()> dnes);
@@ -32,10 +39,32 @@ public:
 
     // The user's edit of an input: the assessment has changed.
     Zadanie& Uprav();
-    // The computation on the inputs as they stand: a computation that ran
-    // keeps its intensities and coefficients and its results, no change to
-    // save. A refused one changes nothing.
+    // The computation on the inputs as they stand, its messages told to the
+    // user in their order: a computation that ran keeps its intensities and
+    // coefficients and its results, no change to save. A refused one changes
+    // nothing.
     VypocetVysledok Vypocitaj(std::string_view oddelovac);
+
+    // A lane count chosen in its list (1..3): the coefficient it governs
+    // takes its default for that count.
+    void ZvolPruhyOkruhu(int pruhy);
+    void ZvolPruhyVjazdu(int pruhy);
+
+    // The vehicle counts: the chosen flow, its counts and the edit of one.
+    // A new assessment keeps the flow; one from a file starts on the ring.
+    Tok VybranyTok() const { return tok_; }
+    void ZvolTok(Tok tok) { tok_ = tok; }
+    const PocetVozidiel& Pocty() const;
+    void ZmenPocet(std::size_t kategoria, std::int32_t pocet);
+    // The conversion of the chosen flow's counts to unit vehicles: `zobraz`
+    // shows it, then the user is asked whether the sum becomes the flow's
+    // intensity, kept as its field keeps it. True when it did.
+    bool PrepocitajNaJV(const std::function<void(const PrepocetJV&)>& zobraz);
+
+    // The path the protocol's PDF goes to, asked in the save dialog, which
+    // opens with the name chosen last; ".pdf" is added where the name lacks
+    // it. Empty when the dialog was cancelled.
+    std::string CestaPdf();
 
     // The commands. A failed read or write throws ChybaSuboru and leaves the
     // change flag as it was.
@@ -68,7 +97,8 @@ public:
     // the author and the lane counts stay.
     void NovePosudenie();
     // An assessment as a file brought it: each number as its field keeps it;
-    // changed only when a field had to round a number.
+    // changed only when a field had to round a number. The counts shown are
+    // the ring's.
     void Prevezmi(const Posudenie& precitane);
 
 private:
@@ -93,4 +123,6 @@ private:
     // The file dialogs open with the name last chosen in each.
     std::string posledneOtvorenie_;
     std::string posledneUlozenie_;
+    std::string poslednyPdf_;
+    Tok tok_ = Tok::Okruh;
 };

@@ -17,7 +17,3 @@ Zadanie ZadanieAkoVOkne(Zadanie zadanie);
 // True when a number of `zadanie` has more decimals than its field shows: the
 // field rounds it, and the rounded value is a change no file holds yet.
 bool ZaokruhliVOkne(const Zadanie& zadanie);
-
-// True when a number of `zadanie` has more decimals than its field shows: the
-// field rounds it, and the rounded value is a change no file holds yet.
-bool ZaokruhliVOkne(const Zadanie& zadanie);

@@ -21,6 +21,8 @@ public:
     // cancelled.
     virtual std::string SuborOtvorit(const std::string& titulok, const std::string& posledny) = 0;
     virtual std::string SuborUlozit(const std::string& titulok, const std::string& posledny) = 0;
+    // A PDF file to write the protocol to, likewise.
+    virtual std::string SuborPdf(const std::string& titulok, const std::string& posledny) = 0;
     // A warning or an information, with one OK button.
     virtual void Oznam(const Sprava& sprava) = 0;
 };

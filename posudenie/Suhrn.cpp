@@ -1,8 +1,10 @@
 #include "Suhrn.h"
 
 #include "ChybaSuboru.h"
+#include "Dokument.h"
 #include "FormatCisel.h"
 #include "HodnotyPoli.h"
+#include "PouzivatelDavky.h"
 #include "Spravy.h"
 #include "Subor.h"
 #include "TextVystupu.h"
@@ -43,17 +45,25 @@ PosudenieSuboru PosudSubor(const std::filesystem::path& cesta, std::string_view 
 {
     PosudenieSuboru out;
     out.Nazov = nazov;
-    const std::optional<Posudenie> posudenie =
-        PrecitajAleboChyba<Posudenie>([&] { return NacitajSubor(cesta, 1, 1); }, out.Chyba);
-    if (!posudenie)
+    // The document the window opens and computes, with nobody to ask: a fresh
+    // one, so a lane index outside the lists keeps one lane.
+    PouzivatelDavky pouzivatel;
+    Dokument dokument(pouzivatel, [] { return std::string(); });
+    try {
+        if (dokument.OtvorSubor(cesta.string()) != Dokument::Nahrada::ZoSuboru) {
+            // A refused file has said why; the new assessment after it is no result.
+            out.Chyba = pouzivatel.Spravy.empty() ? std::string() : pouzivatel.Spravy.front().Text;
+            return out;
+        }
+    } catch (const ChybaSuboru& chyba) {
+        out.Chyba = chyba.what();
         return out;
-    out.zadanie = ZadanieAkoVOkne(posudenie->zadanie);
-    out.vysledky = posudenie->vysledky;
-    out.vypocet = Vypocitaj(out.zadanie, out.vysledky, oddelovac);
-    // The window tells this when it opens the file, before any computation.
-    if (out.zadanie.Peso != posudenie->zadanie.Peso)
-        out.vypocet.Spravy.insert(out.vypocet.Spravy.begin(),
-                                  {DruhSpravy::Informacia, std::string(kSpravaChodciMimoRozsahu)});
+    }
+    out.vypocet = dokument.Vypocitaj(oddelovac);
+    // The messages as the user was told them, the opening's and the computation's.
+    out.vypocet.Spravy = pouzivatel.Spravy;
+    out.zadanie = dokument.Obsah().zadanie;
+    out.vysledky = dokument.Obsah().vysledky;
     out.Mriezka =
         out.vypocet.Vykonany ? out.vypocet.Riadky : RiadkyZVysledkov(out.vysledky, oddelovac);
     return out;
@@ -116,8 +126,9 @@ std::string RiadokSuhrnu(const PosudenieSuboru& p, std::string_view oddelovac,
     if (p.Chyba.empty()) {
         const Zadanie& z = p.zadanie;
         const RiadkyVysledkov& g = p.Mriezka;
-        const auto cislo = [&](double hodnota, const RozsahPola& rozsah) {
-            return FormatPevne(hodnota, rozsah.Desatinne, oddelovac);
+        // Each input as every output writes it: beta and gama as the protocol does.
+        const auto cislo = [&](double hodnota, Pole pole) {
+            return FormatVeliciny(PoleZ(pole).velicina, hodnota, Vystup::Mriezka, oddelovac);
         };
         std::string spravy;
         for (const Sprava& sprava : p.vypocet.Spravy) {
@@ -128,15 +139,15 @@ std::string RiadokSuhrnu(const PosudenieSuboru& p, std::string_view oddelovac,
         polia.insert(polia.end(), {
                                       TextBunky(z.Stavba),
                                       TextBunky(z.Vjazd),
-                                      cislo(z.Mo, kRozsahIntenzity),
-                                      cislo(z.Ma, kRozsahIntenzity),
-                                      cislo(z.Me, kRozsahIntenzity),
-                                      cislo(z.B, kRozsahB),
+                                      cislo(z.Mo, Pole::Mo),
+                                      cislo(z.Ma, Pole::Ma),
+                                      cislo(z.Me, Pole::Me),
+                                      cislo(z.B, Pole::B),
                                       TextPruhov(z.PruhyOkruhu),
                                       TextPruhov(z.PruhyVjazdu),
                                       g[0],
-                                      cislo(z.Beta, kRozsahKoeficientu),
-                                      cislo(z.Gama, kRozsahKoeficientu),
+                                      cislo(z.Beta, Pole::Beta),
+                                      cislo(z.Gama, Pole::Gama),
                                       g[1],
                                       g[2],
                                       g[3],

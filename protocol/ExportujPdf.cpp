@@ -7,7 +7,6 @@
 #include "Vyrobca.h"
 #include "ZUtf8.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QPageSize>
 #include <QPainter>
@@ -37,10 +36,7 @@ void ExportujStranyPdf(const QString& cesta, int pocetStran,
 {
     // Made whole in memory first: the file on disk is then written in one go
     // and takes the earlier one's place only when it is complete.
-    QBuffer pamat;
-    pamat.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&pamat);
+    const QString dovod = UlozPdf(cesta, [&](QPdfWriter& pdf) {
         pdf.setResolution(72);
         pdf.setPageSize(QPageSize(QSizeF(kSirkaStranyPdf, kVyskaStranyPdf), QPageSize::Point,
                                   QString(), QPageSize::ExactMatch));
@@ -48,7 +44,7 @@ void ExportujStranyPdf(const QString& cesta, int pocetStran,
         pdf.setCreator(ZUtf8(kNazovProgramu));
         QPainter painter;
         if (!painter.begin(&pdf))
-            Zlyhanie(cesta, QStringLiteral("PDF sa nepodarilo začať"));
+            return QStringLiteral("PDF sa nepodarilo začať");
         PlochaQPainter plocha(painter, Sadzba::Body);
         for (int strana = 0; strana < pocetStran; ++strana) {
             if (strana > 0)
@@ -56,8 +52,8 @@ void ExportujStranyPdf(const QString& cesta, int pocetStran,
             kresliStranu(plocha, strana);
         }
         painter.end();
-    }
-    const QString dovod = UlozSubor(cesta, pamat.data());
+        return QString();
+    });
     if (!dovod.isEmpty())
         Zlyhanie(cesta, dovod);
 }

@@ -5,7 +5,6 @@
 #include "UlozSubor.h"
 #include "ZUtf8.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QPainter>
 #include <QPdfWriter>
@@ -55,19 +54,16 @@ void TlacDoSuboru(const QPrinter& tlaciaren, const Zadanie& zadanie, const Vysle
                               .arg(QDir::toNativeSeparators(cesta), dovod)
                               .toStdString());
     };
-    QBuffer pamat;
-    pamat.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&pamat);
+    const QString dovod = UlozPdf(cesta, [&](QPdfWriter& pdf) {
         pdf.setPdfVersion(tlaciaren.pdfVersion());
         pdf.setCreator(tlaciaren.creator());
         pdf.setTitle(tlaciaren.docName());
         pdf.setResolution(tlaciaren.resolution());
         pdf.setPageLayout(tlaciaren.pageLayout());
         if (const char* zlyhalo = Kresli(pdf, zadanie, vysledky, oddelovac))
-            throw zlyhanie(QStringLiteral("PDF sa nepodarilo %1").arg(ZUtf8(zlyhalo)));
-    }
-    const QString dovod = UlozSubor(cesta, pamat.data());
+            return QStringLiteral("PDF sa nepodarilo %1").arg(ZUtf8(zlyhalo));
+        return QString();
+    });
     if (!dovod.isEmpty())
         throw zlyhanie(dovod);
 }

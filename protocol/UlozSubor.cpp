@@ -3,7 +3,9 @@
 #include "BezpecnyZapis.h"
 #include "DovodChyby.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QPdfWriter>
 
 #include <filesystem>
 #include <string_view>
@@ -14,4 +16,16 @@ QString UlozSubor(const QString& cesta, const QByteArray& obsah)
     const std::error_code chyba = ZapisBezpecne(
         naDisku, std::string_view(obsah.constData(), static_cast<std::size_t>(obsah.size())));
     return chyba ? QString::fromStdString(DovodChyby(chyba)) : QString();
+}
+
+QString UlozPdf(const QString& cesta, const std::function<QString(QPdfWriter&)>& kresli)
+{
+    QBuffer pamat;
+    pamat.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&pamat);
+        if (const QString dovod = kresli(pdf); !dovod.isEmpty())
+            return dovod;
+    }
+    return UlozSubor(cesta, pamat.data());
 }

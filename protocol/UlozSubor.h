@@ -5,5 +5,14 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
+class QPdfWriter;
+
 // The reason of a failure in the user's words; empty when the file is written.
 QString UlozSubor(const QString& cesta, const QByteArray& obsah);
+
+// A PDF made whole in memory and then put on disk by UlozSubor: `kresli` sets
+// the writer up and draws, and gives the reason it failed, empty when it drew.
+// The reason of a failure, empty when the file is written.
+QString UlozPdf(const QString& cesta, const std::function<QString(QPdfWriter&)>& kresli);

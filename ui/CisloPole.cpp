@@ -2,6 +2,7 @@
 
 #include "FormatCisel.h"
 #include "KolieskoLenSFokusom.h"
+#include "Oddelovac.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -20,7 +21,7 @@ namespace {
 
 QChar DesatinnaCiarka()
 {
-    const QString oddelovac = QLocale().decimalPoint();
+    const QString oddelovac = DesatinnyOddelovac();
     return oddelovac.isEmpty() ? QLatin1Char('.') : oddelovac.front();
 }
 

@@ -1,11 +1,17 @@
 #include "PouzivatelDialogmi.h"
 
 #include "Dialogy.h"
+#include "Pripona.h"
 #include "ZUtf8.h"
 
 namespace {
 
-const QString kFilter = QStringLiteral("Súbory posúdenia vjazdu (*.kr1)|*.kr1");
+// "Description (*.x)|*.x" for the extension `pripona`.
+QString Filter(const char* popis, std::string_view pripona)
+{
+    const QString pripony = QLatin1Char('*') + ZUtf8(pripona);
+    return QStringLiteral("%1 (%2)|%2").arg(QString::fromUtf8(popis), pripony);
+}
 
 } // namespace
 
@@ -30,12 +36,25 @@ bool PouzivatelDialogmi::Potvrdenie(const std::string& text)
 std::string PouzivatelDialogmi::SuborOtvorit(const std::string& titulok,
                                              const std::string& posledny)
 {
-    return dialogy_.SuborOtvorit(ZUtf8(titulok), kFilter, ZUtf8(posledny)).toStdString();
+    return dialogy_
+        .SuborOtvorit(ZUtf8(titulok), Filter("Súbory posúdenia vjazdu", kPriponaPosudenia),
+                      ZUtf8(posledny))
+        .toStdString();
 }
 
 std::string PouzivatelDialogmi::SuborUlozit(const std::string& titulok, const std::string& posledny)
 {
-    return dialogy_.SuborUlozit(ZUtf8(titulok), kFilter, QStringLiteral(".kr1"), ZUtf8(posledny))
+    return dialogy_
+        .SuborUlozit(ZUtf8(titulok), Filter("Súbory posúdenia vjazdu", kPriponaPosudenia),
+                     ZUtf8(kPriponaPosudenia), ZUtf8(posledny))
+        .toStdString();
+}
+
+std::string PouzivatelDialogmi::SuborPdf(const std::string& titulok, const std::string& posledny)
+{
+    return dialogy_
+        .SuborUlozit(ZUtf8(titulok), Filter("PDF súbory", kPriponaPdf), ZUtf8(kPriponaPdf),
+                     ZUtf8(posledny))
         .toStdString();
 }
 

@@ -17,6 +17,7 @@ public:
     bool Potvrdenie(const std::string& text) override;
     std::string SuborOtvorit(const std::string& titulok, const std::string& posledny) override;
     std::string SuborUlozit(const std::string& titulok, const std::string& posledny) override;
+    std::string SuborPdf(const std::string& titulok, const std::string& posledny) override;
     void Oznam(const Sprava& sprava) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "Texty.h"
 
+#include "Verzia.h"
 #include "Vyrobca.h"
 #include "ZUtf8.h"
 
@@ -28,5 +29,5 @@ QString NacitajText(const QString& cesta)
 
 QString Verzia()
 {
-    return QStringLiteral(TALVENIX_VERZIA);
+    return ZUtf8(kVerzia);
 }

@@ -7,9 +7,10 @@
 #include "FormatCisel.h"
 #include "JednotkoveVozidla.h"
 #include "KolieskoLenSFokusom.h"
-#include "Metoda.h"
 #include "ObsluhaChyb.h"
+#include "Oddelovac.h"
 #include "Pisma.h"
+#include "PoliaZadania.h"
 #include "PopisyVysledkov.h"
 #include "PouzivatelDialogmi.h"
 #include "TextovyValidator.h"
@@ -60,6 +61,7 @@ TfHlavny::TfHlavny(Dialogy& dialogy, ObsluhaChyb& obsluhaChyb, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(688, 680);
+    NastavPolia();
 
     ui->Label20->setText(ZUtf8(Rozriedeny(kWebVyrobcu)));
     NastavPismaFormulara();
@@ -102,6 +104,21 @@ TfHlavny::TfHlavny(Dialogy& dialogy, ObsluhaChyb& obsluhaChyb, QWidget* parent)
 }
 
 TfHlavny::~TfHlavny() = default;
+
+// The number fields allow and show what the field table gives them; the form
+// only places them.
+void TfHlavny::NastavPolia()
+{
+    for (const PoleZadania& p : kPoliaZadania) {
+        auto* pole = findChild<CisloPole*>(QStringLiteral("ed") + ZUtf8(p.meno));
+        Q_ASSERT(pole);
+        pole->setInteger(p.Cele);
+        pole->setDecimals(p.Zobrazene);
+        pole->setMinimum(p.Min);
+        pole->setMaximum(p.Max);
+        pole->setSingleStep(p.Krok);
+    }
+}
 
 // Fonts and colours, not style sheets: the same look, without matching style
 // rules against every control of the form while the window is being built.
@@ -251,7 +268,7 @@ void TfHlavny::FormCreate()
 
 std::string TfHlavny::Oddelovac()
 {
-    return QLocale().decimalPoint().toStdString();
+    return DesatinnyOddelovacUtf8();
 }
 
 // ---------------------------------------------------------------- the assessment
@@ -273,15 +290,10 @@ void TfHlavny::ZobrazPosudenie(Dokument::Nahrada nahrada)
     zobraz(*ui->edAutor, z.Autor);
     NastavPruhy(*ui->cbPruhyOkruhu, z.PruhyOkruhu);
     NastavPruhy(*ui->cbPruhyVjazdu, z.PruhyVjazdu);
-    if (nahrada == Dokument::Nahrada::ZoSuboru) {
-        ui->rbtOkruh->setChecked(true);
-    } else {
-        VymazJV();
-    }
-    ZobrazPocty(z.*VybranePocty());
-    ui->edMo->NastavHodnotu(z.Mo);
-    ui->edMa->NastavHodnotu(z.Ma);
-    ui->edMe->NastavHodnotu(z.Me);
+    ZobrazTok();
+    VymazJV();
+    ZobrazPocty();
+    ZobrazIntenzity();
     ui->edB->NastavHodnotu(z.B);
     ui->edBeta->NastavHodnotu(z.Beta);
     ui->edGama->NastavHodnotu(z.Gama);
@@ -305,35 +317,35 @@ void TfHlavny::ZobrazVysledky(const std::array<std::string, 10>& riadky)
 
 void TfHlavny::btVypocetClick()
 {
+    Vypocet();
+}
+
+bool TfHlavny::Vypocet()
+{
     CisloPole::ZobrazHodnotuZameraneho(*this);
     const VypocetVysledok vypocet = dokument_.Vypocitaj(Oddelovac());
-    if (vypocet.Vykonany) {
-        // Two decimals, which the fields show exactly: no change is announced.
-        ui->edBeta->NastavHodnotu(dokument_.Obsah().zadanie.Beta);
-        ui->edGama->NastavHodnotu(dokument_.Obsah().zadanie.Gama);
-    }
-    for (const Sprava& sprava : vypocet.Spravy) {
-        const QString text = QString::fromStdString(sprava.Text);
-        if (sprava.Druh == DruhSpravy::Varovanie)
-            dialogy_.Varovanie(text);
-        else
-            dialogy_.Informacia(text);
-    }
-    if (vypocet.Vykonany) {
-        ZobrazVysledky(vypocet.Riadky);
-        emit Vypocitane();
-    }
+    if (!vypocet.Vykonany)
+        return false;
+    // Two decimals, which the fields show exactly: no change is announced.
+    ui->edBeta->NastavHodnotu(dokument_.Obsah().zadanie.Beta);
+    ui->edGama->NastavHodnotu(dokument_.Obsah().zadanie.Gama);
+    ZobrazVysledky(vypocet.Riadky);
+    emit Vypocitane();
+    return true;
 }
 
 // ---------------------------------------------------------------- unit vehicles
 
-PocetVozidiel Zadanie::*TfHlavny::VybranePocty() const
+void TfHlavny::ZobrazTok()
 {
-    if (ui->rbtVyjazd->isChecked())
-        return &Zadanie::VozidlaMa;
-    if (ui->rbtVjazd->isChecked())
-        return &Zadanie::VozidlaMe;
-    return &Zadanie::VozidlaMo;
+    const std::pair<QRadioButton*, Dokument::Tok> tlacidla[] = {
+        {ui->rbtOkruh, Dokument::Tok::Okruh},
+        {ui->rbtVyjazd, Dokument::Tok::Vyjazd},
+        {ui->rbtVjazd, Dokument::Tok::Vjazd},
+    };
+    for (const auto& [tlacidlo, tok] : tlacidla)
+        if (tok == dokument_.VybranyTok())
+            tlacidlo->setChecked(true);
 }
 
 void TfHlavny::VymazJV()
@@ -342,36 +354,41 @@ void TfHlavny::VymazJV()
         ui->sgJV->item(riadok, 0)->setText(QString());
 }
 
-void TfHlavny::ZobrazPocty(const PocetVozidiel& pocty)
+void TfHlavny::ZobrazPocty()
 {
+    const PocetVozidiel& pocty = dokument_.Pocty();
     ui->edMoto->NastavHodnotu(pocty[0]);
     ui->edOsob->NastavHodnotu(pocty[1]);
     ui->edNaklad->NastavHodnotu(pocty[2]);
     ui->edKlbak->NastavHodnotu(pocty[3]);
 }
 
+void TfHlavny::ZvolTok(Dokument::Tok tok)
+{
+    dokument_.ZvolTok(tok);
+    VymazJV();
+    ZobrazPocty();
+}
+
 void TfHlavny::rbtOkruhClick()
 {
-    VymazJV();
-    ZobrazPocty(dokument_.Obsah().zadanie.VozidlaMo);
+    ZvolTok(Dokument::Tok::Okruh);
 }
 
 void TfHlavny::rbtVyjazdClick()
 {
-    VymazJV();
-    ZobrazPocty(dokument_.Obsah().zadanie.VozidlaMa);
+    ZvolTok(Dokument::Tok::Vyjazd);
 }
 
 void TfHlavny::rbtVjazdClick()
 {
-    VymazJV();
-    ZobrazPocty(dokument_.Obsah().zadanie.VozidlaMe);
+    ZvolTok(Dokument::Tok::Vjazd);
 }
 
 void TfHlavny::ZmenaPoctu(std::size_t kategoria, const CisloPole& pole)
 {
     if (!plni_)
-        (dokument_.Uprav().*VybranePocty())[kategoria] = pole.CelaHodnota();
+        dokument_.ZmenPocet(kategoria, pole.CelaHodnota());
 }
 
 void TfHlavny::edMotoChange()
@@ -391,65 +408,45 @@ void TfHlavny::edKlbakChange()
     ZmenaPoctu(3, *ui->edKlbak);
 }
 
-void TfHlavny::ZapisIntenzity()
+void TfHlavny::ZobrazJV(const PrepocetJV& prepocet)
 {
-    // The fields announce every edit of a count: they differ from the
-    // assessment only by what has not been taken over yet.
-    const PocetVozidiel pocty = {ui->edMoto->CelaHodnota(), ui->edOsob->CelaHodnota(),
-                                 ui->edNaklad->CelaHodnota(), ui->edKlbak->CelaHodnota()};
-    if (pocty != dokument_.Obsah().zadanie.*VybranePocty())
-        dokument_.Uprav().*VybranePocty() = pocty;
-}
-
-void TfHlavny::btPocetJVClick()
-{
-    CisloPole::ZobrazHodnotuZameraneho(*this);
-    ZapisIntenzity();
-    const PrepocetJV prepocet = PrepocitajNaJV(dokument_.Obsah().zadanie.*VybranePocty());
     const std::string oddelovac = Oddelovac();
     for (std::size_t i = 0; i < prepocet.Kategorie.size(); ++i)
         ui->sgJV->item(static_cast<int>(i), 0)
             ->setText(QString::fromStdString(FormatPevne(prepocet.Kategorie[i], 1, oddelovac)));
     ui->sgJV->item(4, 0)->setText(
         QString::fromStdString(FormatPevne(prepocet.Spolu, 1, oddelovac)));
+}
 
-    CisloPole* pole = ui->edMo;
-    double Zadanie::*intenzita = &Zadanie::Mo;
-    QString otazka =
-        QStringLiteral("Zapísať intenzitu dopravy v jednotkových vozidlách na okruhu?");
-    if (ui->rbtVyjazd->isChecked()) {
-        pole = ui->edMa;
-        intenzita = &Zadanie::Ma;
-        otazka = QStringLiteral("Zapísať intenzitu dopravy v jednotkových vozidlách na výjazde?");
-    } else if (ui->rbtVjazd->isChecked()) {
-        pole = ui->edMe;
-        intenzita = &Zadanie::Me;
-        otazka = QStringLiteral("Zapísať intenzitu dopravy v jednotkových vozidlách na vjazde?");
-    }
-    if (!dialogy_.Potvrdenie(otazka))
-        return;
-    pole->NastavHodnotu(prepocet.Spolu);
-    dokument_.Uprav().*intenzita = pole->Hodnota();
+void TfHlavny::ZobrazIntenzity()
+{
+    const Zadanie& z = dokument_.Obsah().zadanie;
+    ui->edMo->NastavHodnotu(z.Mo);
+    ui->edMa->NastavHodnotu(z.Ma);
+    ui->edMe->NastavHodnotu(z.Me);
+}
+
+void TfHlavny::btPocetJVClick()
+{
+    CisloPole::ZobrazHodnotuZameraneho(*this);
+    if (dokument_.PrepocitajNaJV([this](const PrepocetJV& prepocet) { ZobrazJV(prepocet); }))
+        ZobrazIntenzity();
 }
 
 // ---------------------------------------------------------------- lane counts
 
 void TfHlavny::cbPruhyOkruhuChange()
 {
-    Zadanie& z = dokument_.Uprav();
-    z.PruhyOkruhu = ui->cbPruhyOkruhu->currentIndex() + 1;
-    z.Beta = PredvolenaBeta(z.PruhyOkruhu);
+    dokument_.ZvolPruhyOkruhu(ui->cbPruhyOkruhu->currentIndex() + 1);
     ui->edBeta->setFocus();
-    ui->edBeta->NastavHodnotu(z.Beta);
+    ui->edBeta->NastavHodnotu(dokument_.Obsah().zadanie.Beta);
 }
 
 void TfHlavny::cbPruhyVjazduChange()
 {
-    Zadanie& z = dokument_.Uprav();
-    z.PruhyVjazdu = ui->cbPruhyVjazdu->currentIndex() + 1;
-    z.Gama = PredvolenaGama(z.PruhyVjazdu);
+    dokument_.ZvolPruhyVjazdu(ui->cbPruhyVjazdu->currentIndex() + 1);
     ui->edGama->setFocus();
-    ui->edGama->NastavHodnotu(z.Gama);
+    ui->edGama->NastavHodnotu(dokument_.Obsah().zadanie.Gama);
 }
 
 // ---------------------------------------------------------------- plain inputs

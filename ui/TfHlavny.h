@@ -95,21 +95,26 @@ protected:
 
 private:
     void FormCreate();
+    void NastavPolia();
     void NastavPismaFormulara();
     void PripojOvladace();
 
     // The caption the document gives.
     void ZobrazTitulok();
 
+    // The computation, its results shown; true when it ran.
+    bool Vypocet();
+
     // Unit vehicles.
     void btPocetJVClick();
     void rbtOkruhClick();
     void rbtVyjazdClick();
     void rbtVjazdClick();
-    void ZapisIntenzity();
-    void ZobrazPocty(const PocetVozidiel& pocty);
-    // The counts of the chosen flow.
-    PocetVozidiel Zadanie::*VybranePocty() const;
+    void ZvolTok(Dokument::Tok tok);
+    void ZobrazTok();
+    void ZobrazPocty();
+    void ZobrazIntenzity();
+    void ZobrazJV(const PrepocetJV& prepocet);
     void ZmenaPoctu(std::size_t kategoria, const CisloPole& pole);
     void edMotoChange();
     void edOsobChange();
@@ -152,13 +157,8 @@ private:
     Dokument dokument_;
     // The fields are being filled from the document: that is no edit.
     bool plni_ = false;
-    // The file dialogs open with the name last chosen in each.
-    QString posledneOtvorenie_;
-    QString posledneUlozenie_;
     std::function<QWidget*()> fManual_;
     std::function<TfProtokol*()> fProtokol_;
     QPointer<TfRezerva> fRezerva_;
     std::unique_ptr<QPrinter> tlaciaren_;
-    // The PDF chosen last: its folder is where the next opens without a file.
-    QString poslednyPdf_;
 };

@@ -6,7 +6,6 @@
 #include "CisloPole.h"
 #include "Dialogy.h"
 #include "ExportujPdf.h"
-#include "Pripona.h"
 #include "TfProtokol.h"
 #include "TlacProtokol.h"
 
@@ -20,7 +19,7 @@ void TfHlavny::PripojProtokol(std::function<TfProtokol*()> okno)
 void TfHlavny::mnProtokolClick()
 {
     CisloPole::ZobrazHodnotuZameraneho(*this);
-    btVypocetClick();
+    Vypocet();
     if (TfProtokol* protokol = fProtokol_ ? fProtokol_() : nullptr)
         protokol->Zobraz(dokument_.Obsah().zadanie, dokument_.Obsah().vysledky, Oddelovac());
 }
@@ -28,7 +27,7 @@ void TfHlavny::mnProtokolClick()
 void TfHlavny::mnTlacClick()
 {
     CisloPole::ZobrazHodnotuZameraneho(*this);
-    btVypocetClick();
+    Vypocet();
     // One printer for the whole run, so the print dialog offers what was chosen last.
     if (!tlaciaren_)
         tlaciaren_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -40,14 +39,9 @@ void TfHlavny::mnTlacClick()
 void TfHlavny::mnPDFClick()
 {
     CisloPole::ZobrazHodnotuZameraneho(*this);
-    btVypocetClick();
-    const QString vybrana = dialogy().SuborUlozit(
-        QStringLiteral("Export do súboru"), QStringLiteral("PDF súbory (*.pdf)|*.pdf"),
-        QStringLiteral(".pdf"),
-        QString::fromStdString(dokument_.NavrhPdf(poslednyPdf_.toStdString())));
-    if (vybrana.isEmpty())
-        return;
-    const QString cesta = QString::fromStdString(SPriponou(vybrana.toStdString(), ".pdf"));
-    poslednyPdf_ = cesta;
-    ExportujPdf(cesta, dokument_.Obsah().zadanie, dokument_.Obsah().vysledky, Oddelovac());
+    Vypocet();
+    const std::string cesta = dokument_.CestaPdf();
+    if (!cesta.empty())
+        ExportujPdf(QString::fromStdString(cesta), dokument_.Obsah().zadanie,
+                    dokument_.Obsah().vysledky, Oddelovac());
 }

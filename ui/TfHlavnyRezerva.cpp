@@ -15,13 +15,8 @@ void TfHlavny::mnRezervaClick()
         connect(this, &TfHlavny::Vypocitane, fRezerva_,
                 [this] { fRezerva_->Zobraz(dokument_.Obsah().zadanie); });
     }
-    bool vykonany = false;
-    const QMetaObject::Connection spojenie =
-        connect(this, &TfHlavny::Vypocitane, this, [&vykonany] { vykonany = true; });
-    btVypocetClick();
-    disconnect(spojenie);
     // A refused computation has said why in its message; nothing more to show.
-    if (!vykonany)
+    if (!Vypocet())
         return;
     fRezerva_->show();
     fRezerva_->raise();

@@ -4,6 +4,7 @@
 #include "Dialogy.h"
 #include "FormatCisel.h"
 #include "GrafRezervy.h"
+#include "Oddelovac.h"
 #include "Pripona.h"
 #include "UlozSubor.h"
 #include "Vypocet.h"
@@ -61,7 +62,7 @@ QFont Pismo(int pixely, bool tucne = false)
 
 std::string Oddelovac()
 {
-    return QLocale().decimalPoint().toStdString();
+    return DesatinnyOddelovacUtf8();
 }
 
 QColor FarbaUrovne(const std::string& kvalita)

@@ -2,6 +2,7 @@
 // preview image (one unit a pixel) or as a printer page (units scaled by sx, sy).
 #pragma once
 
+#include "Chodci.h"
 #include "FormatCisel.h"
 #include "Plocha.h"
 #include "Zadanie.h"
@@ -24,7 +25,7 @@ inline std::string TextVeliciny(Velicina velicina, double hodnota, std::string_v
 // to a dash on the preview, the printed page and the PDF alike.
 inline bool TriPruhyVjazdu(const Zadanie& zadanie)
 {
-    return zadanie.PruhyVjazdu == 3;
+    return BezVplyvuChodcov(zadanie.PruhyVjazdu);
 }
 
 // Layout units to device units, one factor a direction, and the share of its

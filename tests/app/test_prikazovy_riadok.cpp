@@ -187,8 +187,10 @@ private slots:
                                     okno.Zoznam("cbPruhyVjazdu")};
             QCOMPARE(polia.mid(3, 6), zPoli);
             QCOMPARE(polia.at(9), okno.Mriezka(0));
-            QCOMPARE(polia.at(10), okno.Pole("edBeta"));
-            QCOMPARE(polia.at(11), okno.Pole("edGama"));
+            // Beta and gama as the protocol writes them: three decimals, the
+            // field's two and the zero the computation's rounding leaves.
+            QCOMPARE(polia.at(10), okno.Pole("edBeta") + u'0');
+            QCOMPARE(polia.at(11), okno.Pole("edGama") + u'0');
             for (int riadok = 1; riadok < 10; ++riadok)
                 QCOMPARE(polia.at(11 + riadok), okno.Mriezka(riadok));
             QStringList spravy;

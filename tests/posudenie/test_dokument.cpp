@@ -4,6 +4,8 @@
 #include "ChybaSuboru.h"
 #include "Dokument.h"
 #include "ObsahSuboru.h"
+#include "Priklady.h"
+#include "Spravy.h"
 #include "SpravySuboru.h"
 #include "Subor.h"
 
@@ -17,6 +19,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <random>
 #include <sstream>
@@ -55,9 +58,20 @@ Krok UlozitAko(const char* subor)
 {
     return {"Uložiť ako: Uložiť súbor ako ...", subor};
 }
-Krok Oznam(DruhSpravy druh, const std::string& text)
+Krok Pdf(const char* subor)
 {
-    return {(druh == DruhSpravy::Varovanie ? "Varovanie: " : "Informácia: ") + text, ""};
+    return {"PDF: Export do súboru", subor};
+}
+Krok Zapisat(const char* kam, bool ok)
+{
+    return {"Potvrdenie: Zapísať intenzitu dopravy v jednotkových vozidlách na " +
+                std::string(kam) + "?",
+            ok ? "OK" : "Zrušiť"};
+}
+Krok Oznam(DruhSpravy druh, std::string_view text)
+{
+    return {(druh == DruhSpravy::Varovanie ? "Varovanie: " : "Informácia: ") + std::string(text),
+            ""};
 }
 
 // Answers from its script only: a question the script does not expect fails
@@ -96,6 +110,11 @@ public:
     {
         posledne.push_back(posledny);
         return Cesta(Odpovedz("Uložiť ako: " + titulok));
+    }
+    std::string SuborPdf(const std::string& titulok, const std::string& posledny) override
+    {
+        posledne.push_back(posledny);
+        return Cesta(Odpovedz("PDF: " + titulok));
     }
     void Oznam(const Sprava& sprava) override
     {
@@ -371,6 +390,10 @@ public:
     {
         return Fail(std::string());
     }
+    std::string SuborPdf(const std::string&, const std::string&) override
+    {
+        return Fail(std::string());
+    }
     void Oznam(const Sprava&) override { ADD_FAILURE() << "no message expected"; }
 
 private:
@@ -449,7 +472,7 @@ INSTANTIATE_TEST_SUITE_P(Dokument, Prevzatie, ::testing::Values(
 // The computation keeps its defaults for beta and gama and its results, no change to save.
 TEST(Dokument, VypocetZapiseVysledky)
 {
-    PrazdnyPouzivatel pouzivatel;
+    SkriptovanyPouzivatel pouzivatel(fs::temp_directory_path());
     Dokument dokument(pouzivatel, [] { return std::string(kDnes); });
     Zadanie& z = dokument.Uprav();
     z.Mo = 600;
@@ -468,6 +491,7 @@ TEST(Dokument, VypocetZapiseVysledky)
     // A refused computation changes nothing.
     dokument.Uprav().B = 0;
     const Posudenie pred = dokument.Obsah();
+    pouzivatel.skript = {Oznam(DruhSpravy::Varovanie, kSpravaChybaB)};
     EXPECT_FALSE(dokument.Vypocitaj(",").Vykonany);
     EXPECT_EQ(ZapisObsah(dokument.Obsah().zadanie, dokument.Obsah().vysledky),
               ZapisObsah(pred.zadanie, pred.vysledky));
@@ -494,6 +518,169 @@ TEST(Dokument, DialogyOtvaraPriPraci)
     // The save dialog keeps its own folder.
     dokument.UlozAko();
     EXPECT_EQ(pouzivatel.posledne.back(), naDomov);
+}
+
+// ---------------------------------------------------------------- the editing commands
+
+// One editing command on an assessment as a file brought it (the protocol's
+// sample, bound to nothing and unchanged), with the chosen flow and the
+// user's answers, and what the assessment, the change flag and the command's
+// answer are afterwards.
+struct PripadUpravy {
+    const char* nazov;
+    Dokument::Tok tok;
+    std::function<std::string(Dokument&)> prikaz; // the command's answer as a text
+    std::vector<Krok> skript;
+    std::string odpoved;
+    std::function<void(Zadanie&)> ocakavane; // the sample as the command leaves it
+    bool zmenaPotom;
+};
+
+std::ostream& operator<<(std::ostream& os, const PripadUpravy& p)
+{
+    return os << p.nazov;
+}
+
+class Uprava : public ::testing::TestWithParam<PripadUpravy> {};
+
+const fs::path kPriecinokUprav = fs::temp_directory_path() / "talvenix-upravy";
+
+TEST_P(Uprava, Prikaz)
+{
+    const PripadUpravy& p = GetParam();
+    SkriptovanyPouzivatel pouzivatel(kPriecinokUprav);
+    Dokument dokument(pouzivatel, [] { return std::string(kDnes); });
+    dokument.Prevezmi(Posudenie{PrikladProtokolu(), VysledkyProtokolu()});
+    dokument.ZvolTok(p.tok);
+    pouzivatel.skript.assign(p.skript.begin(), p.skript.end());
+
+    EXPECT_EQ(p.prikaz(dokument), p.odpoved);
+
+    Zadanie ocakavane = PrikladProtokolu();
+    p.ocakavane(ocakavane);
+    EXPECT_EQ(ZapisObsah(dokument.Obsah().zadanie, Vysledky{}), ZapisObsah(ocakavane, Vysledky{}));
+    EXPECT_EQ(dokument.Zmena(), p.zmenaPotom);
+    EXPECT_EQ(dokument.VybranyTok(), p.tok);
+}
+
+std::string PruhyOkruhu(Dokument& d, int pruhy)
+{
+    d.ZvolPruhyOkruhu(pruhy);
+    return {};
+}
+std::string PruhyVjazdu(Dokument& d, int pruhy)
+{
+    d.ZvolPruhyVjazdu(pruhy);
+    return {};
+}
+// The conversion's sum as it was shown, and whether it was taken.
+std::string Prepocet(Dokument& d, PocetVozidiel pocty)
+{
+    for (std::size_t i = 0; i < pocty.size(); ++i)
+        d.ZmenPocet(i, pocty[i]);
+    std::string ukazane = "neukázané";
+    const bool prevzaty = d.PrepocitajNaJV(
+        [&ukazane](const PrepocetJV& prepocet) { ukazane = std::to_string(prepocet.Spolu); });
+    return ukazane + (prevzaty ? " prevzaté" : " ponechané");
+}
+// The computation's outcome after `uprav` changed the inputs.
+std::string Vypocet(Dokument& d, const std::function<void(Zadanie&)>& uprav)
+{
+    uprav(d.Uprav());
+    return d.Vypocitaj(",").Vykonany ? "vykonaný" : "odmietnutý";
+}
+
+void Nic(Zadanie&) {}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Dokument, Uprava, ::testing::Values(
+    // A lane count brings the default coefficient for it; the other stays.
+    PripadUpravy{"PruhyOkruhu1", Dokument::Tok::Okruh, [](Dokument& d) { return PruhyOkruhu(d, 1); },
+        {}, "", [](Zadanie& z) { z.PruhyOkruhu = 1; z.Beta = 0.95; }, true},
+    PripadUpravy{"PruhyOkruhu3", Dokument::Tok::Okruh, [](Dokument& d) { return PruhyOkruhu(d, 3); },
+        {}, "", [](Zadanie& z) { z.PruhyOkruhu = 3; z.Beta = 0.55; }, true},
+    PripadUpravy{"PruhyVjazdu2", Dokument::Tok::Okruh, [](Dokument& d) { return PruhyVjazdu(d, 2); },
+        {}, "", [](Zadanie& z) { z.PruhyVjazdu = 2; z.Gama = 0.65; }, true},
+    PripadUpravy{"PruhyVjazdu3", Dokument::Tok::Okruh, [](Dokument& d) { return PruhyVjazdu(d, 3); },
+        {}, "", [](Zadanie& z) { z.PruhyVjazdu = 3; z.Gama = 0.5; }, true},
+
+    // The conversion is shown, then asked about; the sum goes to the chosen
+    // flow's intensity, within its field's range.
+    PripadUpravy{"JVOkruhPrevzate", Dokument::Tok::Okruh,
+        [](Dokument& d) { return Prepocet(d, {10, 100, 5, 1}); },
+        {Zapisat("okruhu", true)}, "118.000000 prevzaté",
+        [](Zadanie& z) { z.VozidlaMo = {10, 100, 5, 1}; z.Mo = 118; }, true},
+    PripadUpravy{"JVVyjazdPonechane", Dokument::Tok::Vyjazd,
+        [](Dokument& d) { return Prepocet(d, {1, 2, 3, 4}); },
+        {Zapisat("výjazde", false)}, "20.500000 ponechané",
+        [](Zadanie& z) { z.VozidlaMa = {1, 2, 3, 4}; }, true},
+    PripadUpravy{"JVVjazdPrevzate", Dokument::Tok::Vjazd,
+        [](Dokument& d) { return Prepocet(d, {1, 0, 0, 0}); },
+        {Zapisat("vjazde", true)}, "0.500000 prevzaté",
+        [](Zadanie& z) { z.VozidlaMe = {1, 0, 0, 0}; z.Me = 0.5; }, true},
+    PripadUpravy{"JVNadRozsahomNajviac", Dokument::Tok::Vjazd,
+        [](Dokument& d) { return Prepocet(d, {100000, 100000, 100000, 100000}); },
+        {Zapisat("vjazde", true)}, "650000.000000 prevzaté",
+        [](Zadanie& z) { z.VozidlaMe = {100000, 100000, 100000, 100000}; z.Me = 100000; }, true},
+
+    // The computation tells its messages in their order; a refused one says
+    // why and changes nothing.
+    PripadUpravy{"VypocetBezSprav", Dokument::Tok::Okruh,
+        [](Dokument& d) { return Vypocet(d, Nic); },
+        {}, "vykonaný", Nic, true},
+    PripadUpravy{"VypocetSoSpravou", Dokument::Tok::Okruh,
+        [](Dokument& d) { return Vypocet(d, [](Zadanie& z) { z.Me = 1000; }); },
+        {Oznam(DruhSpravy::Informacia, kSpravaChodciJednopruhovyNad900)}, "vykonaný",
+        [](Zadanie& z) { z.Me = 1000; }, true},
+    PripadUpravy{"VypocetPredvoleneKoeficienty", Dokument::Tok::Okruh,
+        [](Dokument& d) { return Vypocet(d, [](Zadanie& z) { z.Beta = z.Gama = 0; z.PruhyOkruhu = 3; }); },
+        {}, "vykonaný", [](Zadanie& z) { z.Beta = 0.55; z.Gama = 1; z.PruhyOkruhu = 3; }, true},
+    PripadUpravy{"VypocetOdmietnuty", Dokument::Tok::Okruh,
+        [](Dokument& d) { return Vypocet(d, [](Zadanie& z) { z.Ma = 0; }); },
+        {Oznam(DruhSpravy::Varovanie, kSpravaChybaMa)}, "odmietnutý",
+        [](Zadanie& z) { z.Ma = 0; }, true},
+
+    // The PDF's name: ".pdf" added where it lacks it; a cancelled dialog gives none.
+    PripadUpravy{"PdfZruseny", Dokument::Tok::Okruh, [](Dokument& d) { return d.CestaPdf(); },
+        {Pdf("")}, "", Nic, false},
+    PripadUpravy{"PdfPripona", Dokument::Tok::Okruh, [](Dokument& d) { return d.CestaPdf(); },
+        {Pdf("Vjazd č. 2")}, (kPriecinokUprav / "Vjazd č. 2.pdf").string(), Nic, false},
+    PripadUpravy{"PdfSPriponou", Dokument::Tok::Okruh, [](Dokument& d) { return d.CestaPdf(); },
+        {Pdf("protokol.PDF")}, (kPriecinokUprav / "protokol.PDF").string(), Nic, false}),
+    [](const auto& riadok) { return std::string(riadok.param.nazov); });
+// clang-format on
+
+// The PDF's dialog opens with the name chosen last in it; the ".kr1" dialogs
+// keep their own.
+TEST(Dokument, PdfPonukaPosledneMeno)
+{
+    SkriptovanyPouzivatel pouzivatel(kPriecinokUprav);
+    Dokument dokument(pouzivatel, [] { return std::string(kDnes); });
+    pouzivatel.skript = {Pdf("a"), Pdf(""), UlozitAko("")};
+    dokument.CestaPdf();
+    dokument.CestaPdf();
+    dokument.UlozAko();
+    // With no file bound the PDF dialog opens at home, then where the last PDF went;
+    // Save As keeps its own folder.
+    const std::string domov = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const std::string naDomov = domov.empty() || domov.back() == '/' ? domov : domov + "/";
+    EXPECT_EQ(pouzivatel.posledne,
+              (std::vector<std::string>{naDomov, (kPriecinokUprav / "").string(), naDomov}));
+}
+
+// The chosen flow stays through New and goes back to the ring with a file.
+TEST(Dokument, TokPoNovomAOtvoreni)
+{
+    const fs::path subor = fs::temp_directory_path() / "talvenix-tok.kr1";
+    ZapisSubor(subor, PrikladMetody(), Vysledky{});
+    SkriptovanyPouzivatel pouzivatel(fs::temp_directory_path());
+    Dokument dokument(pouzivatel, [] { return std::string(kDnes); });
+    dokument.ZvolTok(Dokument::Tok::Vjazd);
+    dokument.Novy();
+    EXPECT_EQ(dokument.VybranyTok(), Dokument::Tok::Vjazd);
+    dokument.OtvorSubor(subor.string());
+    EXPECT_EQ(dokument.VybranyTok(), Dokument::Tok::Okruh);
+    fs::remove(subor);
 }
 
 // ---------------------------------------------------------------- the file changed behind Save

@@ -136,18 +136,18 @@ std::string Varovanie(std::string_view text)
 INSTANTIATE_TEST_SUITE_P(Subor, SuboryBezOkna, ::testing::Values(
     PripadSuboru{"vypocitany", std::string(TALVENIX_FIXTURES) + "/zakladny.kr1", kKodUspech, {},
         {{1, "Okružná križovatka Ďumbierska – Žilinská"}, {3, "600,0"}, {4, "300,0"}, {5, "400,0"},
-         {6, "15,00"}, {7, "2"}, {8, "1"}, {9, "0,350"}, {10, "0,70"}, {11, "1,00"},
+         {6, "15,00"}, {7, "2"}, {8, "1"}, {9, "0,350"}, {10, "0,700"}, {11, "1,000"},
          {12, "1033,3"}, {13, "38,71"}, {18, "A"}, {19, "0,990"}, {20, "1023,0"}, {21, ""}}},
     PripadSuboru{"chybajuceMoOdmietne", Prilozeny("bez_mo.kr1"), kKodOdmietnutyVypocet,
         {Varovanie(kSpravaChybaMo)},
         // The grid keeps the file's stored results, the fields its inputs.
-        {{3, "0,0"}, {10, "0,70"}, {11, "0,00"}, {12, "900,0"}, {21, std::string(kSpravaChybaMo)}}},
+        {{3, "0,0"}, {10, "0,700"}, {11, "0,000"}, {12, "900,0"}, {21, std::string(kSpravaChybaMo)}}},
     PripadSuboru{"textySaUvodzuju", Prilozeny("bodkociarka.kr1"), kKodUspech, {},
         {{1, "\"Obchvat; 2. etapa\""}, {2, "\"Vjazd \"\"Sever\"\"\""}}},
     // 999 pedestrians are the field's 400, said as the window says it on opening the file.
     PripadSuboru{"hodnotyAkoVPoliach", Prilozeny("mimo_poli.kr1"), kKodUspech,
         {"informácia: x.kr1: " + std::string(kSpravaChodciMimoRozsahu)},
-        {{3, "100000,0"}, {6, "15,46"}, {11, "1,00"},
+        {{3, "100000,0"}, {6, "15,46"}, {11, "1,000"},
          {21, std::string(kSpravaChodciMimoRozsahu)}}},
     PripadSuboru{"bezVjazduPomlcky", Prilozeny("bez_vjazdu.kr1"), kKodUspech, {},
         {{5, "0,0"}, {13, "-"}, {17, "-"}, {18, "-"}, {20, "-"}}},

@@ -695,6 +695,18 @@ private slots:
         QCOMPARE(Text(p, "edDatum").text(), text);
     }
 
+    // A file opened while the ring is chosen shows no conversion of the
+    // assessment before it either.
+    void zobrazZadanieVymazeJVAjNaOkruhu()
+    {
+        Pracovisko p;
+        QVERIFY(Ovladac<QRadioButton>(p.okno, "rbtOkruh").isChecked());
+        Ovladac<QTableWidget>(p.okno, "sgJV").item(0, 0)->setText(QStringLiteral("1,0"));
+        p.okno.dokument().Prevezmi({NacitaneZadanie(), NacitaneVysledky()});
+        p.okno.ZobrazPosudenie(Dokument::Nahrada::ZoSuboru);
+        QCOMPARE(Stlpec(Ovladac<QTableWidget>(p.okno, "sgJV"), 0), QStringList(5));
+    }
+
     void zobrazZadanie()
     {
         Pracovisko p;
