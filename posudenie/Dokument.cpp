@@ -3,6 +3,7 @@
 #include "HodnotyPoli.h"
 #include "Pripona.h"
 #include "Subor.h"
+#include "SuhrnKrizovatky.h"
 
 #include <filesystem>
 #include <utility>
@@ -117,7 +118,32 @@ Dokument::Nahrada Dokument::Otvor()
     if (cesta.empty())
         return Nahrada::Ziadna;
     posledneOtvorenie_ = cesta;
+    if (krizovatky_ && JeSuborKrizovatky(cesta)) {
+        krizovatky_(cesta);
+        return Nahrada::Ziadna;
+    }
     return OtvorSubor(cesta);
+}
+
+Dokument::Nahrada Dokument::OtvorSuborPoOtazke(const std::string& cesta)
+{
+    if (!PonukniUlozenie())
+        return Nahrada::Ziadna;
+    return OtvorSubor(cesta);
+}
+
+Dokument::Nahrada Dokument::PrevezmiVjazd(const Posudenie& vjazd)
+{
+    if (!PonukniUlozenie())
+        return Nahrada::Ziadna;
+    maSubor_ = false;
+    nazovSuboru_.clear();
+    titulok_ = std::string(kNazovProgramu) + " - ";
+    Prevezmi(vjazd);
+    // No file holds it yet: closing or replacing it asks to save.
+    zmena_ = true;
+    // The inputs and the results stand as after an open.
+    return Nahrada::ZoSuboru;
 }
 
 Dokument::Nahrada Dokument::OtvorSubor(const std::string& cesta)
