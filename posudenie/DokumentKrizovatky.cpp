@@ -263,8 +263,8 @@ std::size_t DokumentKrizovatky::UlozVjazdy(const std::filesystem::path& priecino
     for (std::size_t i = 0; i < mena.size(); ++i) {
         const std::filesystem::path cesta = priecinok / mena[i];
         if (std::filesystem::exists(cesta)) {
-            const auto odpoved = pouzivatel_.OtazkaUlozit("Súbor „" + mena[i] +
-                                                          "“ už existuje. Nahradiť ho?");
+            const auto odpoved =
+                pouzivatel_.OtazkaUlozit("Súbor „" + mena[i] + "“ už existuje. Nahradiť ho?");
             if (odpoved == Pouzivatel::Odpoved::Zrusit)
                 break;
             if (odpoved == Pouzivatel::Odpoved::Nie)
@@ -295,9 +295,8 @@ std::vector<std::string> MenaSuborovVjazdov(const OkruznaKrizovatka& krizovatka)
         if (meno.empty())
             meno = NazovRamena(i);
         std::string kandidat = meno;
-        for (int poradie = 2;
-             std::find(porovnanie.begin(), porovnanie.end(),
-                       MalymiPismenami(kandidat)) != porovnanie.end();
+        for (int poradie = 2; std::find(porovnanie.begin(), porovnanie.end(),
+                                        MalymiPismenami(kandidat)) != porovnanie.end();
              ++poradie)
             kandidat = meno + " (" + std::to_string(poradie) + ")";
         porovnanie.push_back(MalymiPismenami(kandidat));

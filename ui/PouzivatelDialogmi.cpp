@@ -5,9 +5,27 @@
 
 namespace {
 
-const QString kFilter = QStringLiteral("Súbory posúdenia vjazdu (*.kr1)|*.kr1");
+// Either kind opens from either window; the file's kind chooses the window.
+const QString kOtvorFilter =
+    QStringLiteral("Súbory TALVENIX (*.kr1 *.okr)|*.kr1;*.okr|Súbory posúdenia vjazdu "
+                   "(*.kr1)|*.kr1|Okružné križovatky (*.okr)|*.okr");
 
 } // namespace
+
+const FiltreSuborov& FiltrePosudenia()
+{
+    static const FiltreSuborov filtre{kOtvorFilter,
+                                      QStringLiteral("Súbory posúdenia vjazdu (*.kr1)|*.kr1"),
+                                      QStringLiteral(".kr1")};
+    return filtre;
+}
+
+const FiltreSuborov& FiltreKrizovatky()
+{
+    static const FiltreSuborov filtre{
+        kOtvorFilter, QStringLiteral("Okružné križovatky (*.okr)|*.okr"), QStringLiteral(".okr")};
+    return filtre;
+}
 
 Pouzivatel::Odpoved PouzivatelDialogmi::OtazkaUlozit(const std::string& text)
 {
@@ -30,12 +48,12 @@ bool PouzivatelDialogmi::Potvrdenie(const std::string& text)
 std::string PouzivatelDialogmi::SuborOtvorit(const std::string& titulok,
                                              const std::string& posledny)
 {
-    return dialogy_.SuborOtvorit(ZUtf8(titulok), kFilter, ZUtf8(posledny)).toStdString();
+    return dialogy_.SuborOtvorit(ZUtf8(titulok), filtre_.otvor, ZUtf8(posledny)).toStdString();
 }
 
 std::string PouzivatelDialogmi::SuborUlozit(const std::string& titulok, const std::string& posledny)
 {
-    return dialogy_.SuborUlozit(ZUtf8(titulok), kFilter, QStringLiteral(".kr1"), ZUtf8(posledny))
+    return dialogy_.SuborUlozit(ZUtf8(titulok), filtre_.uloz, filtre_.pripona, ZUtf8(posledny))
         .toStdString();
 }
 

@@ -89,7 +89,7 @@ struct Pripad {
     const char* stavba;
     const char* subor; // bound afterwards, "" for none
     bool zmenaPotom;
-    const char* zapisany;    // the file holding the roundabout as it stands, "" for none
+    const char* zapisany;     // the file holding the roundabout as it stands, "" for none
     const char* presmerovany; // the file handed to the assessment's window, "" for none
 };
 
@@ -117,7 +117,8 @@ TEST_P(DokumentKrizovatkyNaDisku, Prikaz)
     ZapisSubor(d / "vjazd.kr1", Zadanie{}, Vysledky{});
 
     SkriptovanyPouzivatel pouzivatel(d);
-    DokumentKrizovatky dokument(pouzivatel, [] { return std::string(kDnes); }, ",");
+    DokumentKrizovatky dokument(
+        pouzivatel, [] { return std::string(kDnes); }, ",");
     std::string presmerovany;
     dokument.PresmerujInyDruh([&](const std::string& cesta) { presmerovany = cesta; });
     if (p.viazany) {
@@ -261,7 +262,8 @@ double Pohyb(const OkruznaKrizovatka& k, const std::string& z, const std::string
 TEST(DokumentKrizovatky, NovaMaStyriRamenaBezDopravyADnesnyDatum)
 {
     Bez pouzivatel;
-    DokumentKrizovatky dokument(pouzivatel, [] { return std::string(kDnes); }, ",");
+    DokumentKrizovatky dokument(
+        pouzivatel, [] { return std::string(kDnes); }, ",");
     EXPECT_EQ(dokument.Obsah().Ramena.size(), 4U);
     EXPECT_EQ(dokument.Obsah().Ramena[3].Nazov, "Rameno 4");
     EXPECT_EQ(dokument.Obsah().Pohyby, MaticaPohybov(4, std::vector<double>(4, 0.0)));
@@ -273,7 +275,8 @@ TEST(DokumentKrizovatky, NovaMaStyriRamenaBezDopravyADnesnyDatum)
 TEST(DokumentKrizovatky, RamenaBerúSvojePohybySoSebou)
 {
     Bez pouzivatel;
-    DokumentKrizovatky dokument(pouzivatel, [] { return std::string(kDnes); }, ",");
+    DokumentKrizovatky dokument(
+        pouzivatel, [] { return std::string(kDnes); }, ",");
     dokument.Uprav([](OkruznaKrizovatka& k) { k = Stvorramenna("X"); });
     const OkruznaKrizovatka pred = dokument.Obsah();
 
@@ -309,7 +312,8 @@ TEST(DokumentKrizovatky, RamenaBerúSvojePohybySoSebou)
 TEST(DokumentKrizovatky, PruhyPrinesuPredvoleneKoeficienty)
 {
     Bez pouzivatel;
-    DokumentKrizovatky dokument(pouzivatel, [] { return std::string(kDnes); }, ",");
+    DokumentKrizovatky dokument(
+        pouzivatel, [] { return std::string(kDnes); }, ",");
     dokument.NastavPruhyOkruhu(2, 2);
     dokument.NastavPruhyVjazdu(2, 3);
     EXPECT_EQ(dokument.Obsah().Ramena[2].PruhyOkruhu, 2);
@@ -323,7 +327,8 @@ TEST(DokumentKrizovatky, PruhyPrinesuPredvoleneKoeficienty)
 TEST(DokumentKrizovatky, KazdaUpravaPrepocita)
 {
     Bez pouzivatel;
-    DokumentKrizovatky dokument(pouzivatel, [] { return std::string(kDnes); }, ",");
+    DokumentKrizovatky dokument(
+        pouzivatel, [] { return std::string(kDnes); }, ",");
     EXPECT_FALSE(dokument.Posudok().vjazdy[0].vypocet.Vykonany) << "b of 0 is refused";
     dokument.Uprav([](OkruznaKrizovatka& k) { k = Stvorramenna("X"); });
     const PosudenieKrizovatky ocakavane = PosudKrizovatku(Stvorramenna("X"), ",");
@@ -341,7 +346,8 @@ TEST(DokumentKrizovatky, KazdaUpravaPrepocita)
 TEST(DokumentKrizovatky, VjazdJeJehoJednoPosudenie)
 {
     Bez pouzivatel;
-    DokumentKrizovatky dokument(pouzivatel, [] { return std::string(kDnes); }, ",");
+    DokumentKrizovatky dokument(
+        pouzivatel, [] { return std::string(kDnes); }, ",");
     dokument.Uprav([](OkruznaKrizovatka& k) {
         k = Stvorramenna("Most");
         k.Ramena[2].PruhyOkruhu = 2;
@@ -402,7 +408,8 @@ TEST(DokumentKrizovatky, VjazdyDoPriecinkaSaPytajuPredNahradenim)
     Priecinok priecinok;
     const fs::path& d = priecinok.cesta;
     SkriptovanyPouzivatel pouzivatel(d);
-    DokumentKrizovatky dokument(pouzivatel, [] { return std::string(kDnes); }, ",");
+    DokumentKrizovatky dokument(
+        pouzivatel, [] { return std::string(kDnes); }, ",");
     dokument.Uprav([](OkruznaKrizovatka& k) { k = Stvorramenna("Most"); });
 
     ASSERT_EQ(dokument.UlozVjazdy(d), 4U);
@@ -415,8 +422,7 @@ TEST(DokumentKrizovatky, VjazdyDoPriecinkaSaPytajuPredNahradenim)
     for (const char* meno : {"Sever.kr1", "Východ.kr1", "Juh.kr1"})
         std::ofstream(d / meno, std::ios::trunc) << "stary";
     const auto otazka = [](const char* meno, const char* odpoved) {
-        return Krok{std::string("Otázka: Súbor „") + meno + "“ už existuje. Nahradiť ho?",
-                    odpoved};
+        return Krok{std::string("Otázka: Súbor „") + meno + "“ už existuje. Nahradiť ho?", odpoved};
     };
     pouzivatel.skript = {otazka("Sever.kr1", "Áno"), otazka("Východ.kr1", "Nie"),
                          otazka("Juh.kr1", "Zrušiť")};
@@ -434,7 +440,8 @@ TEST(Dokument, VjazdJeNoveNeulozenePosudeniePoOtazke)
     SkriptovanyPouzivatel pouzivatel(priecinok.cesta);
     Dokument dokument(pouzivatel, [] { return std::string(kDnes); });
     Bez bez;
-    DokumentKrizovatky krizovatka(bez, [] { return std::string(kDnes); }, ",");
+    DokumentKrizovatky krizovatka(
+        bez, [] { return std::string(kDnes); }, ",");
     krizovatka.Uprav([](OkruznaKrizovatka& k) { k = Stvorramenna("Most"); });
     const Posudenie vjazd = krizovatka.VjazdAkoPosudenie(1);
 
