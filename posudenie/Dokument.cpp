@@ -1,6 +1,7 @@
 #include "Dokument.h"
 
 #include "HodnotyPoli.h"
+#include "OtazkaUlozenia.h"
 #include "Pripona.h"
 #include "Spravy.h"
 #include "Subor.h"
@@ -55,17 +56,7 @@ VypocetVysledok Dokument::Vypocitaj(std::string_view oddelovac)
 
 bool Dokument::PonukniUlozenie()
 {
-    if (!zmena_)
-        return true;
-    switch (pouzivatel_.OtazkaUlozit("Uložiť zmeny do súboru?")) {
-    case Pouzivatel::Odpoved::Ano:
-        return Uloz();
-    case Pouzivatel::Odpoved::Nie:
-        return true;
-    case Pouzivatel::Odpoved::Zrusit:
-        break;
-    }
-    return false;
+    return ::PonukniUlozenie(pouzivatel_, zmena_, [this] { return Uloz(); });
 }
 
 void Dokument::Zapis()

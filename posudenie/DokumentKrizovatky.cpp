@@ -2,6 +2,7 @@
 
 #include "Dokument.h"
 #include "Metoda.h"
+#include "OtazkaUlozenia.h"
 #include "Pripona.h"
 #include "Subor.h"
 #include "SuborKrizovatky.h"
@@ -154,17 +155,7 @@ void DokumentKrizovatky::NovaKrizovatka()
 
 bool DokumentKrizovatky::PonukniUlozenie()
 {
-    if (!zmena_)
-        return true;
-    switch (pouzivatel_.OtazkaUlozit("Uložiť zmeny do súboru?")) {
-    case Pouzivatel::Odpoved::Ano:
-        return Uloz();
-    case Pouzivatel::Odpoved::Nie:
-        return true;
-    case Pouzivatel::Odpoved::Zrusit:
-        break;
-    }
-    return false;
+    return ::PonukniUlozenie(pouzivatel_, zmena_, [this] { return Uloz(); });
 }
 
 void DokumentKrizovatky::Naviaz(const std::string& cesta)

@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -85,8 +86,8 @@ int Cislo(std::size_t index)
 
 } // namespace
 
-TfKrizovatka::TfKrizovatka(Dialogy& dialogy, ObsluhaChyb& obsluhaChyb,
-                           QStringList popisyVysledkov, QWidget* parent)
+TfKrizovatka::TfKrizovatka(Dialogy& dialogy, ObsluhaChyb& obsluhaChyb, QStringList popisyVysledkov,
+                           QWidget* parent)
     : QMainWindow(parent)
     , dialogy_(dialogy)
     , obsluhaChyb_(obsluhaChyb)
@@ -94,7 +95,9 @@ TfKrizovatka::TfKrizovatka(Dialogy& dialogy, ObsluhaChyb& obsluhaChyb,
     , pouzivatel_(std::make_unique<PouzivatelDialogmi>(dialogy, FiltreKrizovatky()))
     , dokument_(std::make_unique<DokumentKrizovatky>(
           *pouzivatel_,
-          [] { return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString(); },
+          [] {
+              return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+          },
           Oddelovac()))
 {
     setObjectName(QStringLiteral("fKrizovatka"));
@@ -145,8 +148,7 @@ void TfKrizovatka::VytvorMenu()
     polozka(menuSubor_, "mnUlozVjazdy", QStringLiteral("Uložiť vjazdy ako .kr1…"),
             &TfKrizovatka::mnUlozVjazdyClick, {});
     menuSubor_->addSeparator();
-    polozka(menuSubor_, "mnZatvor", QStringLiteral("Zatvoriť"), &TfKrizovatka::mnZatvorClick,
-            {});
+    polozka(menuSubor_, "mnZatvor", QStringLiteral("Zatvoriť"), &TfKrizovatka::mnZatvorClick, {});
     // The protocol of the whole roundabout hooks its commands here; an empty
     // menu stays out of sight until they come.
     menuProtokol_ = menuBar()->addMenu(QStringLiteral("  Protokol  "));
@@ -164,8 +166,8 @@ void TfKrizovatka::VytvorOvladace()
     auto* okno = new QHBoxLayout(stred);
     auto* lavy = new QVBoxLayout;
     auto* pravy = new QVBoxLayout;
-    okno->addLayout(lavy, 3);
-    okno->addLayout(pravy, 2);
+    okno->addLayout(lavy, 1);
+    okno->addLayout(pravy, 1);
 
     // Identification.
     auto* gbId = new QGroupBox(QStringLiteral(" Identifikačné údaje "), stred);
@@ -193,7 +195,8 @@ void TfKrizovatka::VytvorOvladace()
     };
     edStavba_ = text("edStavba", QStringLiteral("Názov stavby"), 0, 0, &OkruznaKrizovatka::Stavba);
     edRok_ = text("edRok", QStringLiteral("Posudzovaný rok"), 0, 2, &OkruznaKrizovatka::Rok);
-    edDatum_ = text("edDatum", QStringLiteral("Dátum spracovania"), 1, 2, &OkruznaKrizovatka::Datum);
+    edDatum_ =
+        text("edDatum", QStringLiteral("Dátum spracovania"), 1, 2, &OkruznaKrizovatka::Datum);
     edAutor_ = text("edAutor", QStringLiteral("Spracoval"), 1, 0, &OkruznaKrizovatka::Spracoval);
     mriezka->setColumnStretch(1, 3);
     mriezka->setColumnStretch(3, 1);
@@ -213,7 +216,7 @@ void TfKrizovatka::VytvorOvladace()
     });
     prikazy->addWidget(edPocetRamien_);
     const auto tlacidlo = [this, gbRamena, prikazy](const char* meno, const QString& popis,
-                                                     void (TfKrizovatka::*obsluha)()) {
+                                                    void (TfKrizovatka::*obsluha)()) {
         auto* bt = new QPushButton(popis, gbRamena);
         bt->setObjectName(QLatin1String(meno));
         connect(bt, &QPushButton::clicked, this,
@@ -228,10 +231,12 @@ void TfKrizovatka::VytvorOvladace()
     ramena->addLayout(prikazy);
     sgRamena_ = new QTableWidget(0, kStlpcov, gbRamena);
     sgRamena_->setObjectName(QStringLiteral("sgRamena"));
-    sgRamena_->setHorizontalHeaderLabels(
-        {QStringLiteral("Názov ramena"), QStringLiteral("b [m]"), QStringLiteral("Pruhy okruhu"),
-         QStringLiteral("Pruhy vjazdu"), QStringLiteral("beta"), QStringLiteral("gama"),
-         QStringLiteral("Chodci [/h]")});
+    sgRamena_->setHorizontalHeaderLabels({QStringLiteral("Názov ramena"), QStringLiteral("b [m]"),
+                                          QStringLiteral("Pruhy okruhu"),
+                                          QStringLiteral("Pruhy vjazdu"), QStringLiteral("beta"),
+                                          QStringLiteral("gama"), QStringLiteral("Chodci [/h]")});
+    for (int stlpec = kB; stlpec < kStlpcov; ++stlpec)
+        sgRamena_->setColumnWidth(stlpec, 74);
     sgRamena_->horizontalHeader()->setSectionResizeMode(kNazov, QHeaderView::Stretch);
     sgRamena_->setSelectionBehavior(QAbstractItemView::SelectRows);
     sgRamena_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -373,7 +378,8 @@ void TfKrizovatka::ZobrazVsetko()
         for (int j = 0; j < n; ++j) {
             CisloPole* pole = NovePole(kRozsahIntenzity, 1, sgPohyby_);
             pole->setObjectName(QStringLiteral("edPohyb_%1_%2").arg(kk + 1).arg(j + 1));
-            pole->NastavHodnotu(k.Pohyby[static_cast<std::size_t>(kk)][static_cast<std::size_t>(j)]);
+            pole->NastavHodnotu(
+                k.Pohyby[static_cast<std::size_t>(kk)][static_cast<std::size_t>(j)]);
             const auto z = static_cast<std::size_t>(kk);
             const auto d = static_cast<std::size_t>(j);
             connect(pole, &CisloPole::ZmenaHodnoty, this, [this, pole, z, d] {
@@ -443,13 +449,16 @@ void TfKrizovatka::ZobrazVypocet()
     for (std::size_t i = 0; i < n; ++i) {
         const PosudenieVjazdu& vjazd = p.vjazdy[i];
         const int stlpec = Cislo(i) + 1;
-        auto* hlavicka = new QTableWidgetItem(Hlavicka(i, k.Ramena[i].Nazov));
+        // The arm's number heads its column; the name, too long for it, is its tip.
+        auto* hlavicka = new QTableWidgetItem(QString::number(i + 1));
+        hlavicka->setToolTip(Hlavicka(i, k.Ramena[i].Nazov));
         const bool jeNajhorsi = najhorsi == i;
         QFont pismo = hlavicka->font();
         pismo.setBold(jeNajhorsi);
         hlavicka->setFont(pismo);
         if (jeNajhorsi)
-            hlavicka->setToolTip(QStringLiteral("Vjazd s najhorším stupňom kvality"));
+            hlavicka->setToolTip(hlavicka->toolTip() +
+                                 QStringLiteral(": vjazd s najhorším stupňom kvality"));
         sgVysledky_->setHorizontalHeaderItem(stlpec, hlavicka);
         for (int riadok = 0; riadok < 10; ++riadok) {
             QTableWidgetItem* bunka = sgVysledky_->item(riadok, stlpec);
@@ -472,7 +481,9 @@ void TfKrizovatka::ZobrazVypocet()
 
 std::size_t TfKrizovatka::VybraneRameno() const
 {
-    const int riadok = sgRamena_->currentRow();
+    // A click on a row's number selects the row without moving the current cell.
+    const QModelIndexList vybrane = sgRamena_->selectionModel()->selectedRows();
+    const int riadok = vybrane.isEmpty() ? sgRamena_->currentRow() : vybrane.constFirst().row();
     return riadok < 0 ? 0 : static_cast<std::size_t>(riadok);
 }
 

@@ -124,9 +124,10 @@ private slots:
             QCOMPARE(Bunka(pohyby, 4, i), Desatinne(toky.Ma));
             QCOMPARE(Bunka(pohyby, 5, i), Desatinne(toky.Mo));
             for (int riadok = 0; riadok < 10; ++riadok)
-                QCOMPARE(Bunka(vysledky, riadok, i + 1),
-                         QString::fromStdString(ocakavane.vjazdy[static_cast<std::size_t>(i)]
-                                                    .vypocet.Riadky[static_cast<std::size_t>(riadok)]));
+                QCOMPARE(
+                    Bunka(vysledky, riadok, i + 1),
+                    QString::fromStdString(ocakavane.vjazdy[static_cast<std::size_t>(i)]
+                                               .vypocet.Riadky[static_cast<std::size_t>(riadok)]));
         }
         QCOMPARE(Bunka(pohyby, 4, 4), Desatinne(462));
         // Entry 2 takes 0 → 2 and 3 → 1 in front of it and the U-turn at 3.
@@ -161,10 +162,14 @@ private slots:
         // A name shows in the headers; a refused entry's message in the list.
         auto* nazov = qobject_cast<QLineEdit*>(p.Mriezka("sgRamena").cellWidget(0, 0));
         nazov->setText(QStringLiteral("Vjazd od Martina"));
-        QCOMPARE(vysledky.horizontalHeaderItem(1)->text(), QStringLiteral("1 Vjazd od Martina"));
+        QCOMPARE(p.Mriezka("sgPohyby").verticalHeaderItem(0)->text(),
+                 QStringLiteral("1 Vjazd od Martina"));
+        QVERIFY(vysledky.horizontalHeaderItem(1)->toolTip().startsWith(
+            QStringLiteral("1 Vjazd od Martina")));
         Napis(p.Rameno(0, 1), QStringLiteral("0"));
-        QVERIFY(p.k.findChild<QPlainTextEdit*>("edSpravy")->toPlainText().startsWith(
-            QStringLiteral("rameno 1 (Vjazd od Martina): ")));
+        QVERIFY(p.k.findChild<QPlainTextEdit*>("edSpravy")
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("rameno 1 (Vjazd od Martina): ")));
         QCOMPARE(Bunka(vysledky, 7, 1), QString());
 
         p.dialogy.OdpovedeUlozit << Dialogy::Odpoved::Nie;
@@ -263,8 +268,9 @@ private slots:
 
         const PosudenieVjazdu& vjazd = p.k.dokument().Posudok().vjazdy[1];
         const Posudenie& hlavne = p.okno.dokument().Obsah();
-        QCOMPARE(QString::fromStdString(ZapisObsah(hlavne.zadanie, hlavne.vysledky)),
-                 QString::fromStdString(ZapisObsah(ZadanieAkoVOkne(vjazd.zadanie), vjazd.vysledky)));
+        QCOMPARE(
+            QString::fromStdString(ZapisObsah(hlavne.zadanie, hlavne.vysledky)),
+            QString::fromStdString(ZapisObsah(ZadanieAkoVOkne(vjazd.zadanie), vjazd.vysledky)));
         QCOMPARE(hlavne.zadanie.Vjazd, std::string("Vjazd od centra; stred"));
         QCOMPARE(hlavne.zadanie.PruhyOkruhu, 2);
         QVERIFY(p.okno.dokument().Zmena());
@@ -304,8 +310,8 @@ private slots:
         QCOMPARE(p.dialogy.Texty().at(1),
                  QStringLiteral("Súbor „Vjazd od Bytče.kr1“ už existuje. Nahradiť ho?"));
         QCOMPARE(p.dialogy.Texty().at(2), QStringLiteral("Uložené súbory vjazdov: 3."));
-        const auto vjazd = NacitajSubor(
-            ciel.filePath(QStringLiteral("Vjazd od Rajca.kr1")).toStdString(), 1, 1);
+        const auto vjazd =
+            NacitajSubor(ciel.filePath(QStringLiteral("Vjazd od Rajca.kr1")).toStdString(), 1, 1);
         QCOMPARE(std::get<Posudenie>(vjazd).zadanie.Vjazd, std::string("Vjazd od Rajca"));
         QVERIFY(QFile::exists(ciel.filePath(QStringLiteral("Vjazd od centra; stred.kr1"))));
         QVERIFY(stary.open(QIODevice::ReadOnly));
