@@ -2,6 +2,7 @@
 
 #include "Pisma.h"
 #include "Preklady.h"
+#include "SuhrnKrizovatky.h"
 #include "Vyrobca.h"
 #include "ZUtf8.h"
 
@@ -38,6 +39,17 @@ Program::Program(QApplication& aplikacia, Dialogy* dialogy)
         }
         return fProtokol.get();
     });
+    fHlavny.PripojKrizovatku([this] {
+        if (!fKrizovatka) {
+            fKrizovatka =
+                std::make_unique<TfKrizovatka>(dialogy_, obsluhaChyb_, fHlavny.PopisyMriezky());
+            fKrizovatka->PripojHlavne([this](const Posudenie& vjazd) { fHlavny.OtvorVjazd(vjazd); },
+                                      [this](const std::string& cesta) {
+                                          fHlavny.OtvorSuborPoOtazke(QString::fromStdString(cesta));
+                                      });
+        }
+        return fKrizovatka.get();
+    });
     fHlavny.PripojManual([this] {
         if (!fManual)
             fManual = std::make_unique<TfManual>();
@@ -60,5 +72,9 @@ void Program::OtvorArgument(const QStringList& argumenty)
     if (argumenty.size() < 2 || argumenty.at(1).isEmpty() || argumenty.at(1).startsWith(u'-'))
         return;
     const QString cesta = argumenty.at(1);
+    if (JeSuborKrizovatky(cesta.toStdString())) {
+        fHlavny.SpustiPrikaz([this, &cesta] { fHlavny.OtvorKrizovatku(cesta); });
+        return;
+    }
     fHlavny.SpustiPrikaz([this, &cesta] { fHlavny.OtvorSubor(cesta); });
 }

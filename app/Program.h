@@ -8,6 +8,7 @@
 #include "ObsluhaChyb.h"
 #include "QtDialogy.h"
 #include "TfHlavny.h"
+#include "TfKrizovatka.h"
 #include "TfManual.h"
 #include "TfProtokol.h"
 
@@ -30,7 +31,8 @@ public:
     TfHlavny& Hlavne() { return fHlavny; }
 
     // A ".kr1" file handed over by the desktop (a double click, "Open with")
-    // opens as the Open command opens a chosen file. Only the first argument
+    // opens as the Open command opens a chosen file; a ".okr" opens in the
+    // roundabout's window. Only the first argument
     // counts, and one that starts with "-" is an option, not a file: the
     // program has none, so it is ignored like anything else.
     void OtvorArgument(const QStringList& argumenty);
@@ -43,5 +45,6 @@ private:
     ObsluhaChyb obsluhaChyb_;
     TfHlavny fHlavny;
     std::unique_ptr<TfProtokol> fProtokol;
+    std::unique_ptr<TfKrizovatka> fKrizovatka;
     std::unique_ptr<TfManual> fManual;
 };

@@ -2,9 +2,11 @@
 
 #include "HodnotyPoli.h"
 #include "Metoda.h"
+#include "OtazkaUlozenia.h"
 #include "Pripona.h"
 #include "Spravy.h"
 #include "Subor.h"
+#include "SuhrnKrizovatky.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -166,17 +168,7 @@ std::string Dokument::CestaPdf()
 
 bool Dokument::PonukniUlozenie()
 {
-    if (!zmena_)
-        return true;
-    switch (pouzivatel_.OtazkaUlozit("Uložiť zmeny do súboru?")) {
-    case Pouzivatel::Odpoved::Ano:
-        return Uloz();
-    case Pouzivatel::Odpoved::Nie:
-        return true;
-    case Pouzivatel::Odpoved::Zrusit:
-        break;
-    }
-    return false;
+    return ::PonukniUlozenie(pouzivatel_, zmena_, [this] { return Uloz(); });
 }
 
 void Dokument::Zapis()
@@ -251,7 +243,32 @@ Dokument::Nahrada Dokument::Otvor()
     if (cesta.empty())
         return Nahrada::Ziadna;
     posledneOtvorenie_ = cesta;
+    if (krizovatky_ && JeSuborKrizovatky(cesta)) {
+        krizovatky_(cesta);
+        return Nahrada::Ziadna;
+    }
     return OtvorSubor(cesta);
+}
+
+Dokument::Nahrada Dokument::OtvorSuborPoOtazke(const std::string& cesta)
+{
+    if (!PonukniUlozenie())
+        return Nahrada::Ziadna;
+    return OtvorSubor(cesta);
+}
+
+Dokument::Nahrada Dokument::PrevezmiVjazd(const Posudenie& vjazd)
+{
+    if (!PonukniUlozenie())
+        return Nahrada::Ziadna;
+    maSubor_ = false;
+    nazovSuboru_.clear();
+    titulok_ = std::string(kNazovProgramu) + " - ";
+    Prevezmi(vjazd);
+    // No file holds it yet: closing or replacing it asks to save.
+    zmena_ = true;
+    // The inputs and the results stand as after an open.
+    return Nahrada::ZoSuboru;
 }
 
 Dokument::Nahrada Dokument::OtvorSubor(const std::string& cesta)

@@ -72,6 +72,18 @@ public:
     Nahrada Otvor();
     // Open once the file is chosen (from the open dialog or the command line).
     Nahrada OtvorSubor(const std::string& cesta);
+    // Open a file chosen in another window: the save prompt first.
+    Nahrada OtvorSuborPoOtazke(const std::string& cesta);
+    // An entry of a roundabout as a new assessment, bound to no file and not
+    // yet saved, after the save prompt: the inputs as its fields keep them,
+    // and its results.
+    Nahrada PrevezmiVjazd(const Posudenie& vjazd);
+    // A file the open dialog gave that is a roundabout's (".okr") goes to
+    // `otvor`, which opens it in its own window; this assessment stays.
+    void PresmerujKrizovatky(std::function<void(const std::string&)> otvor)
+    {
+        krizovatky_ = std::move(otvor);
+    }
     // False when the save dialog was cancelled.
     bool Uloz();
     bool UlozAko();
@@ -112,6 +124,7 @@ private:
 
     Pouzivatel& pouzivatel_;
     std::function<std::string()> dnes_;
+    std::function<void(const std::string&)> krizovatky_;
     Posudenie posudenie_;
     bool zmena_ = false;
     bool maSubor_ = false;

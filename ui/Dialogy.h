@@ -35,6 +35,8 @@ public:
     // Asks before overwriting and appends `pripona` to a name typed without one.
     virtual QString SuborUlozit(const QString& titulok, const QString& filter,
                                 const QString& pripona, const QString& posledny) = 0;
+    // A folder to write into; `posledny` is the one chosen last. Empty = cancelled.
+    virtual QString Priecinok(const QString& titulok, const QString& posledny) = 0;
     // The chosen date, or nothing when cancelled.
     virtual std::optional<QDate> Kalendar(const QDate& datum) = 0;
     // Qt's print dialog; true when the user wants to print.

@@ -13,7 +13,27 @@ QString Filter(const char* popis, std::string_view pripona)
     return QStringLiteral("%1 (%2)|%2").arg(QString::fromUtf8(popis), pripony);
 }
 
+// Either kind opens from either window; the file's kind chooses the window.
+const QString kOtvorFilter =
+    QStringLiteral("Súbory TALVENIX (*.kr1 *.okr)|*.kr1;*.okr|Súbory posúdenia vjazdu "
+                   "(*.kr1)|*.kr1|Okružné križovatky (*.okr)|*.okr");
+
 } // namespace
+
+const FiltreSuborov& FiltrePosudenia()
+{
+    static const FiltreSuborov filtre{kOtvorFilter,
+                                      QStringLiteral("Súbory posúdenia vjazdu (*.kr1)|*.kr1"),
+                                      QStringLiteral(".kr1")};
+    return filtre;
+}
+
+const FiltreSuborov& FiltreKrizovatky()
+{
+    static const FiltreSuborov filtre{
+        kOtvorFilter, QStringLiteral("Okružné križovatky (*.okr)|*.okr"), QStringLiteral(".okr")};
+    return filtre;
+}
 
 Pouzivatel::Odpoved PouzivatelDialogmi::OtazkaUlozit(const std::string& text)
 {
@@ -36,17 +56,12 @@ bool PouzivatelDialogmi::Potvrdenie(const std::string& text)
 std::string PouzivatelDialogmi::SuborOtvorit(const std::string& titulok,
                                              const std::string& posledny)
 {
-    return dialogy_
-        .SuborOtvorit(ZUtf8(titulok), Filter("Súbory posúdenia vjazdu", kPriponaPosudenia),
-                      ZUtf8(posledny))
-        .toStdString();
+    return dialogy_.SuborOtvorit(ZUtf8(titulok), filtre_.otvor, ZUtf8(posledny)).toStdString();
 }
 
 std::string PouzivatelDialogmi::SuborUlozit(const std::string& titulok, const std::string& posledny)
 {
-    return dialogy_
-        .SuborUlozit(ZUtf8(titulok), Filter("Súbory posúdenia vjazdu", kPriponaPosudenia),
-                     ZUtf8(kPriponaPosudenia), ZUtf8(posledny))
+    return dialogy_.SuborUlozit(ZUtf8(titulok), filtre_.uloz, filtre_.pripona, ZUtf8(posledny))
         .toStdString();
 }
 

@@ -4,12 +4,27 @@
 
 #include "Pouzivatel.h"
 
+#include <QString>
+
 class Dialogy;
+
+// The file dialogs' filters of one kind of document: Open lists every file the
+// program opens, Save the document's own kind with its extension.
+struct FiltreSuborov {
+    QString otvor;
+    QString uloz;
+    QString pripona;
+};
+
+// The assessment's (".kr1") and the roundabout's (".okr").
+const FiltreSuborov& FiltrePosudenia();
+const FiltreSuborov& FiltreKrizovatky();
 
 class PouzivatelDialogmi final : public Pouzivatel {
 public:
-    explicit PouzivatelDialogmi(Dialogy& dialogy)
+    explicit PouzivatelDialogmi(Dialogy& dialogy, const FiltreSuborov& filtre = FiltrePosudenia())
         : dialogy_(dialogy)
+        , filtre_(filtre)
     {
     }
 
@@ -22,4 +37,5 @@ public:
 
 private:
     Dialogy& dialogy_;
+    const FiltreSuborov& filtre_;
 };

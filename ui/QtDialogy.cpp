@@ -261,7 +261,11 @@ void ZvacsiSuborovyDialog(QFileDialog& dlg)
 
 QWidget* QtDialogy::Rodic() const
 {
-    return rodic_ ? rodic_.data() : QApplication::activeWindow();
+    // The window the user works in, the roundabout's as well as the main one;
+    // the main window while none is active yet.
+    if (QWidget* aktivne = QApplication::activeWindow())
+        return aktivne;
+    return rodic_.data();
 }
 
 std::unique_ptr<QMessageBox> PripravSpravu(TypSpravy typ, const QString& text, QWidget* rodic)
@@ -362,6 +366,14 @@ QString QtDialogy::SuborUlozit(const QString& titulok, const QString& filter,
         bezBodky.remove(0, 1);
     dlg.setDefaultSuffix(bezBodky);
     NastavPoslednySubor(dlg, posledny);
+    return VybranySubor(dlg);
+}
+
+QString QtDialogy::Priecinok(const QString& titulok, const QString& posledny)
+{
+    QFileDialog dlg(Rodic(), titulok, posledny);
+    dlg.setFileMode(QFileDialog::Directory);
+    dlg.setOption(QFileDialog::ShowDirsOnly);
     return VybranySubor(dlg);
 }
 

@@ -53,6 +53,7 @@ public:
                          const QString& posledny) override;
     QString SuborUlozit(const QString& titulok, const QString& filter, const QString& pripona,
                         const QString& posledny) override;
+    QString Priecinok(const QString& titulok, const QString& posledny) override;
     std::optional<QDate> Kalendar(const QDate& datum) override;
     bool Tlac(QPrinter& tlaciaren) override;
     void ZobrazModalne(QDialog& okno) override;

@@ -19,6 +19,7 @@ class TfHlavny;
 class CisloPole;
 class QLineEdit;
 class QPrinter;
+class TfKrizovatka;
 class TfProtokol;
 class TfRezerva;
 class Dialogy;
@@ -65,8 +66,21 @@ public:
         PripojProtokol([protokol] { return protokol; });
     }
 
+    // The roundabout's window, made the first time it is asked for: Súbor gets
+    // "Nová okružná križovatka", and a ".okr" chosen in Open goes to it.
+    void PripojKrizovatku(std::function<TfKrizovatka*()> okno);
+    // A ".okr" from the command line, in the roundabout's window.
+    void OtvorKrizovatku(const QString& cesta);
+    // An entry of the roundabout as a new, unsaved assessment (after the save prompt).
+    void OtvorVjazd(const Posudenie& vjazd);
+    // A ".kr1" chosen in another window's open dialog: the save prompt, then the file.
+    void OtvorSuborPoOtazke(const QString& cesta);
+    // The captions of the results grid, row by row.
+    QStringList PopisyMriezky() const;
+
 public slots:
     void mnNovyClick();
+    void mnNovaKrizovatkaClick();
     void mnOtvorClick();
     void mnUlozClick();
     void mnUlozAkoClick();
@@ -160,5 +174,7 @@ private:
     std::function<QWidget*()> fManual_;
     std::function<TfProtokol*()> fProtokol_;
     QPointer<TfRezerva> fRezerva_;
+    std::function<TfKrizovatka*()> fKrizovatka_;
+    QPointer<TfKrizovatka> krizovatka_;
     std::unique_ptr<QPrinter> tlaciaren_;
 };

@@ -3,6 +3,7 @@
 #include "TfHlavny.h"
 
 #include "CisloPole.h"
+#include "TfKrizovatka.h"
 #include "ZUtf8.h"
 
 #include <QCloseEvent>
@@ -39,6 +40,24 @@ void TfHlavny::OtvorSubor(const QString& cesta)
         TitulokPotom titulok(*this);
         ZobrazPosudenie(dokument_.OtvorSubor(cesta.toStdString()));
     });
+}
+
+void TfHlavny::OtvorSuborPoOtazke(const QString& cesta)
+{
+    CisloPole::ZobrazHodnotuZameraneho(*this);
+    TitulokPotom titulok(*this);
+    ZobrazPosudenie(dokument_.OtvorSuborPoOtazke(cesta.toStdString()));
+    raise();
+    activateWindow();
+}
+
+void TfHlavny::OtvorVjazd(const Posudenie& vjazd)
+{
+    CisloPole::ZobrazHodnotuZameraneho(*this);
+    TitulokPotom titulok(*this);
+    ZobrazPosudenie(dokument_.PrevezmiVjazd(vjazd));
+    raise();
+    activateWindow();
 }
 
 void TfHlavny::mnNovyClick()
@@ -81,6 +100,9 @@ bool TfHlavny::FormClose()
     CisloPole::ZobrazHodnotuZameraneho(*this);
     TitulokPotom titulok(*this);
     if (!dokument_.Zatvor())
+        return false;
+    // The roundabout's window ends with the program: its changes too ask first.
+    if (krizovatka_ && krizovatka_->isVisible() && !krizovatka_->Zatvor())
         return false;
     QCoreApplication::quit();
     return true;

@@ -5,6 +5,7 @@
 #include "Dokument.h"
 #include "ObsahSuboru.h"
 #include "Priklady.h"
+#include "SkriptovanyPouzivatel.h"
 #include "Spravy.h"
 #include "SpravySuboru.h"
 #include "Subor.h"
@@ -32,115 +33,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kOtazkaUlozit = "Uložiť zmeny do súboru?";
-const std::string kOtazkaKoniec = "Chcete ukončiť program?";
-constexpr const char* kDnes = "7. 4. 2007";
-
-// One question the user is expected to be asked, with the answer they give.
-struct Krok {
-    std::string otazka; // what the fake saw: kind and text
-    std::string odpoved;
-};
-
-Krok Ulozit(const char* odpoved)
-{
-    return {"Otázka: " + kOtazkaUlozit, odpoved};
-}
-Krok Potvrdit(bool ok)
-{
-    return {"Potvrdenie: " + kOtazkaKoniec, ok ? "OK" : "Zrušiť"};
-}
-Krok Otvorit(const char* subor)
-{
-    return {"Otvoriť: Otvoriť súbor", subor};
-}
-Krok UlozitAko(const char* subor)
-{
-    return {"Uložiť ako: Uložiť súbor ako ...", subor};
-}
-Krok Pdf(const char* subor)
-{
-    return {"PDF: Export do súboru", subor};
-}
-Krok Zapisat(const char* kam, bool ok)
-{
-    return {"Potvrdenie: Zapísať intenzitu dopravy v jednotkových vozidlách na " +
-                std::string(kam) + "?",
-            ok ? "OK" : "Zrušiť"};
-}
-Krok Oznam(DruhSpravy druh, std::string_view text)
-{
-    return {(druh == DruhSpravy::Varovanie ? "Varovanie: " : "Informácia: ") + std::string(text),
-            ""};
-}
-
-// Answers from its script only: a question the script does not expect fails
-// the test at once, a scripted answer left unused fails it at the end. File
-// names are answered within the test's folder.
-class SkriptovanyPouzivatel final : public Pouzivatel {
-public:
-    explicit SkriptovanyPouzivatel(fs::path priecinok)
-        : priecinok_(std::move(priecinok))
-    {
-    }
-    ~SkriptovanyPouzivatel() override
-    {
-        for (const Krok& krok : skript)
-            ADD_FAILURE() << "not asked: " << krok.otazka;
-    }
-
-    std::deque<Krok> skript;
-    std::vector<std::string> posledne; // the last names the file dialogs offered
-
-    Odpoved OtazkaUlozit(const std::string& text) override
-    {
-        const std::string a = Odpovedz("Otázka: " + text);
-        return a == "Áno" ? Odpoved::Ano : a == "Nie" ? Odpoved::Nie : Odpoved::Zrusit;
-    }
-    bool Potvrdenie(const std::string& text) override
-    {
-        return Odpovedz("Potvrdenie: " + text) == "OK";
-    }
-    std::string SuborOtvorit(const std::string& titulok, const std::string& posledny) override
-    {
-        posledne.push_back(posledny);
-        return Cesta(Odpovedz("Otvoriť: " + titulok));
-    }
-    std::string SuborUlozit(const std::string& titulok, const std::string& posledny) override
-    {
-        posledne.push_back(posledny);
-        return Cesta(Odpovedz("Uložiť ako: " + titulok));
-    }
-    std::string SuborPdf(const std::string& titulok, const std::string& posledny) override
-    {
-        posledne.push_back(posledny);
-        return Cesta(Odpovedz("PDF: " + titulok));
-    }
-    void Oznam(const Sprava& sprava) override
-    {
-        Odpovedz((sprava.Druh == DruhSpravy::Varovanie ? "Varovanie: " : "Informácia: ") +
-                 sprava.Text);
-    }
-
-private:
-    std::string Odpovedz(const std::string& otazka)
-    {
-        if (skript.empty()) {
-            ADD_FAILURE() << "asked without a script: " << otazka;
-            return {};
-        }
-        const Krok krok = skript.front();
-        skript.pop_front();
-        EXPECT_EQ(otazka, krok.otazka);
-        return krok.odpoved;
-    }
-    std::string Cesta(const std::string& meno) const
-    {
-        return meno.empty() ? meno : (priecinok_ / meno).string();
-    }
-
-    fs::path priecinok_;
-};
+using namespace skript;
 
 enum class Prikaz { Novy, Otvor, Uloz, UlozAko, Koniec, Zatvor };
 

@@ -25,6 +25,7 @@ public:
         Chyba,
         SuborOtvorit,
         SuborUlozit,
+        Priecinok,
         Kalendar,
         Tlac,
         ZobrazModalne,
@@ -52,6 +53,7 @@ public:
     QList<bool> Chyby;
     QList<QString> SuboryOtvorit;
     QList<QString> SuboryUlozit;
+    QList<QString> Priecinky;
     QList<std::optional<QDate>> Datumy;
     QList<bool> Tlace;
     // Runs while a modal window is "shown", to look into it.
@@ -74,8 +76,8 @@ public:
     bool VsetkoZodpovedane() const
     {
         return Potvrdenia.isEmpty() && OdpovedeUlozit.isEmpty() && Chyby.isEmpty() &&
-               SuboryOtvorit.isEmpty() && SuboryUlozit.isEmpty() && Datumy.isEmpty() &&
-               Tlace.isEmpty();
+               SuboryOtvorit.isEmpty() && SuboryUlozit.isEmpty() && Priecinky.isEmpty() &&
+               Datumy.isEmpty() && Tlace.isEmpty();
     }
 
     // What is still queued, for the message of a failed test.
@@ -91,6 +93,7 @@ public:
         pridaj("Chyba", Chyby.size());
         pridaj("SuborOtvorit", SuboryOtvorit.size());
         pridaj("SuborUlozit", SuboryUlozit.size());
+        pridaj("Priecinok", Priecinky.size());
         pridaj("Kalendar", Datumy.size());
         pridaj("Tlac", Tlace.size());
         return zostatok.join(QStringLiteral(", "));
@@ -125,6 +128,11 @@ public:
     {
         Volania.append({Druh::SuborUlozit, titulok, {filter, pripona, posledny}});
         return SuboryUlozit.isEmpty() ? Neskriptovany(QString()) : SuboryUlozit.takeFirst();
+    }
+    QString Priecinok(const QString& titulok, const QString& posledny) override
+    {
+        Volania.append({Druh::Priecinok, titulok, {posledny}});
+        return Priecinky.isEmpty() ? Neskriptovany(QString()) : Priecinky.takeFirst();
     }
     std::optional<QDate> Kalendar(const QDate& datum) override
     {

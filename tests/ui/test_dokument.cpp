@@ -38,6 +38,10 @@ const QString kPredpona = QStringLiteral("T A L V E N I X  1.2 - ");
 const QString kOtazkaUlozit = QStringLiteral("Uložiť zmeny do súboru?");
 const QString kOtazkaKoniec = QStringLiteral("Chcete ukončiť program?");
 const QString kFilter = QStringLiteral("Súbory posúdenia vjazdu (*.kr1)|*.kr1");
+// Open lists the roundabouts' files too: the file's kind chooses the window.
+const QString kOtvorFilter =
+    QStringLiteral("Súbory TALVENIX (*.kr1 *.okr)|*.kr1;*.okr|Súbory posúdenia vjazdu "
+                   "(*.kr1)|*.kr1|Okružné križovatky (*.okr)|*.okr");
 const QByteArray kNula = " 0.000000000000000E+000";
 const QFile::Permissions kLenNaCitanie =
     QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
@@ -210,13 +214,13 @@ private slots:
         QCOMPARE(p.dialogy.Volania.constLast().druh, Druh::SuborOtvorit);
         QCOMPARE(p.dialogy.Volania.constLast().text, QStringLiteral("Otvoriť súbor"));
         QCOMPARE(p.dialogy.Volania.constLast().parametre,
-                 (QStringList{kFilter, QDir::homePath() + "/"}));
+                 (QStringList{kOtvorFilter, QDir::homePath() + "/"}));
         QCOMPARE(stav(), qMakePair(true, false));
         QCOMPARE(p.Text("edStavba").text(), QStringLiteral("Most"));
         QCOMPARE(p.okno.windowTitle(), kPredpona + most);
         p.Spusti("mnOtvor");
         QCOMPARE(p.dialogy.Volania.constLast().parametre,
-                 (QStringList{kFilter, QFileInfo(most).absolutePath() + "/"}));
+                 (QStringList{kOtvorFilter, QFileInfo(most).absolutePath() + "/"}));
 
         // Save after Open: to the opened file, no dialog.
         Napis(p.Pole("edB"), QStringLiteral("20"));

@@ -1,0 +1,307 @@
+#include "DokumentKrizovatky.h"
+
+#include "Dokument.h"
+#include "Metoda.h"
+#include "OtazkaUlozenia.h"
+#include "Pripona.h"
+#include "Subor.h"
+#include "SuborKrizovatky.h"
+#include "SuhrnKrizovatky.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <utility>
+#include <variant>
+
+namespace {
+
+std::string PlnaCesta(const std::string& cesta)
+{
+    return std::filesystem::absolute(std::filesystem::path(cesta)).lexically_normal().string();
+}
+
+// The dialogs open where the work is, as the assessment's do.
+std::string PriecinokDialogu(const std::string& nazovSuboru, const std::string& posledny)
+{
+    const char* domov = std::getenv("HOME");
+    return Dokument::PriecinokDialogu(nazovSuboru, posledny, domov ? domov : "");
+}
+
+std::string NazovRamena(std::size_t index)
+{
+    return "Rameno " + std::to_string(index + 1);
+}
+
+std::string MalymiPismenami(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char znak) { return static_cast<char>(std::tolower(znak)); });
+    return text;
+}
+
+} // namespace
+
+DokumentKrizovatky::DokumentKrizovatky(Pouzivatel& pouzivatel, std::function<std::string()> dnes,
+                                       std::string oddelovac)
+    : pouzivatel_(pouzivatel)
+    , dnes_(std::move(dnes))
+    , oddelovac_(std::move(oddelovac))
+    , titulok_(std::string(Dokument::kNazovProgramu) + " - " + std::string(kNazovOkna))
+{
+    NovaKrizovatka();
+}
+
+void DokumentKrizovatky::Uprav(const std::function<void(OkruznaKrizovatka&)>& uprava)
+{
+    uprava(krizovatka_);
+    zmena_ = true;
+    Vypocitaj();
+}
+
+void DokumentKrizovatky::NastavPruhyOkruhu(std::size_t index, int pruhy)
+{
+    Uprav([index, pruhy](OkruznaKrizovatka& k) {
+        Rameno& r = k.Ramena.at(index);
+        r.PruhyOkruhu = pruhy;
+        r.Beta = PredvolenaBeta(pruhy);
+    });
+}
+
+void DokumentKrizovatky::NastavPruhyVjazdu(std::size_t index, int pruhy)
+{
+    Uprav([index, pruhy](OkruznaKrizovatka& k) {
+        Rameno& r = k.Ramena.at(index);
+        r.PruhyVjazdu = pruhy;
+        r.Gama = PredvolenaGama(pruhy);
+    });
+}
+
+void DokumentKrizovatky::Vypocitaj()
+{
+    posudenie_ = PosudKrizovatku(krizovatka_, oddelovac_);
+}
+
+bool DokumentKrizovatky::PridajRameno()
+{
+    if (krizovatka_.Ramena.size() >= kNajviacRamien)
+        return false;
+    Uprav([](OkruznaKrizovatka& k) {
+        Rameno nove;
+        nove.Nazov = NazovRamena(k.Ramena.size());
+        k.Ramena.push_back(std::move(nove));
+        for (auto& riadok : k.Pohyby)
+            riadok.push_back(0);
+        k.Pohyby.emplace_back(k.Ramena.size(), 0.0);
+    });
+    return true;
+}
+
+bool DokumentKrizovatky::OdoberRameno(std::size_t index)
+{
+    if (krizovatka_.Ramena.size() <= kNajmenejRamien || index >= krizovatka_.Ramena.size())
+        return false;
+    Uprav([index](OkruznaKrizovatka& k) {
+        const auto i = static_cast<std::ptrdiff_t>(index);
+        k.Ramena.erase(k.Ramena.begin() + i);
+        k.Pohyby.erase(k.Pohyby.begin() + i);
+        for (auto& riadok : k.Pohyby)
+            riadok.erase(riadok.begin() + i);
+    });
+    return true;
+}
+
+bool DokumentKrizovatky::PresunRameno(std::size_t index, bool dalej)
+{
+    const std::size_t n = krizovatka_.Ramena.size();
+    if (index >= n || (dalej && index + 1 >= n) || (!dalej && index == 0))
+        return false;
+    const std::size_t druhe = dalej ? index + 1 : index - 1;
+    Uprav([index, druhe](OkruznaKrizovatka& k) {
+        std::swap(k.Ramena[index], k.Ramena[druhe]);
+        std::swap(k.Pohyby[index], k.Pohyby[druhe]);
+        for (auto& riadok : k.Pohyby)
+            std::swap(riadok[index], riadok[druhe]);
+    });
+    return true;
+}
+
+bool DokumentKrizovatky::NastavPocetRamien(std::size_t pocet)
+{
+    if (pocet < kNajmenejRamien || pocet > kNajviacRamien)
+        return false;
+    while (krizovatka_.Ramena.size() < pocet)
+        PridajRameno();
+    while (krizovatka_.Ramena.size() > pocet)
+        OdoberRameno(krizovatka_.Ramena.size() - 1);
+    return true;
+}
+
+::Posudenie DokumentKrizovatky::VjazdAkoPosudenie(std::size_t index) const
+{
+    const PosudenieVjazdu& vjazd = posudenie_.vjazdy.at(index);
+    if (vjazd.vypocet.Vykonany)
+        return {vjazd.zadanie, vjazd.vysledky};
+    return {vjazd.zadanie, Vysledky{}};
+}
+
+void DokumentKrizovatky::NovaKrizovatka()
+{
+    const std::string spracoval = krizovatka_.Spracoval;
+    krizovatka_ = OkruznaKrizovatka{};
+    krizovatka_.Spracoval = spracoval;
+    krizovatka_.Datum = dnes_();
+    for (std::size_t i = 0; i < kPocetRamienNovej; ++i) {
+        Rameno rameno;
+        rameno.Nazov = NazovRamena(i);
+        krizovatka_.Ramena.push_back(std::move(rameno));
+    }
+    krizovatka_.Pohyby.assign(kPocetRamienNovej, std::vector<double>(kPocetRamienNovej, 0.0));
+    zmena_ = false;
+    Vypocitaj();
+}
+
+bool DokumentKrizovatky::PonukniUlozenie()
+{
+    return ::PonukniUlozenie(pouzivatel_, zmena_, [this] { return Uloz(); });
+}
+
+void DokumentKrizovatky::Naviaz(const std::string& cesta)
+{
+    maSubor_ = true;
+    nazovSuboru_ = PlnaCesta(cesta);
+    titulok_ = std::string(Dokument::kNazovProgramu) + " - " + std::string(kNazovOkna) + " - " +
+               nazovSuboru_;
+}
+
+void DokumentKrizovatky::Zapis()
+{
+    ZapisKrizovatku(std::filesystem::path(nazovSuboru_), krizovatka_);
+    zmena_ = false;
+}
+
+bool DokumentKrizovatky::Uloz()
+{
+    if (!maSubor_)
+        return UlozAko();
+    Zapis();
+    return true;
+}
+
+bool DokumentKrizovatky::UlozAko()
+{
+    const std::string vybrana = pouzivatel_.SuborUlozit(
+        "Uložiť súbor ako ...", PriecinokDialogu(nazovSuboru_, posledneUlozenie_));
+    if (vybrana.empty())
+        return false;
+    const std::string cesta = SPriponou(vybrana, kPriponaKrizovatky);
+    posledneUlozenie_ = cesta;
+    // As for ".kr1": the name stays bound when the write fails, so that the
+    // next Save tries the same file again.
+    Naviaz(cesta);
+    Zapis();
+    return true;
+}
+
+bool DokumentKrizovatky::Novy()
+{
+    if (!PonukniUlozenie())
+        return false;
+    maSubor_ = false;
+    nazovSuboru_.clear();
+    titulok_ = std::string(Dokument::kNazovProgramu) + " - " + std::string(kNazovOkna);
+    NovaKrizovatka();
+    return true;
+}
+
+bool DokumentKrizovatky::Otvor()
+{
+    if (!PonukniUlozenie())
+        return false;
+    const std::string cesta = pouzivatel_.SuborOtvorit(
+        "Otvoriť súbor", PriecinokDialogu(nazovSuboru_, posledneOtvorenie_));
+    if (cesta.empty())
+        return false;
+    posledneOtvorenie_ = cesta;
+    if (!JeSuborKrizovatky(cesta) && inyDruh_) {
+        inyDruh_(cesta);
+        return false;
+    }
+    return Citaj(cesta);
+}
+
+bool DokumentKrizovatky::OtvorSubor(const std::string& cesta)
+{
+    return PonukniUlozenie() && Citaj(cesta);
+}
+
+bool DokumentKrizovatky::Citaj(const std::string& cesta)
+{
+    const std::string plna = PlnaCesta(cesta);
+    // A file that cannot be read throws, and one that is refused is told:
+    // either way the roundabout that is open stays as it was.
+    VysledokKrizovatky vysledok = NacitajKrizovatku(std::filesystem::path(plna));
+    if (const auto* odmietnutie = std::get_if<Sprava>(&vysledok)) {
+        pouzivatel_.Oznam(*odmietnutie);
+        return false;
+    }
+    krizovatka_ = std::get<OkruznaKrizovatka>(std::move(vysledok));
+    Naviaz(plna);
+    zmena_ = false;
+    Vypocitaj();
+    return true;
+}
+
+bool DokumentKrizovatky::Zatvor()
+{
+    return PonukniUlozenie();
+}
+
+std::size_t DokumentKrizovatky::UlozVjazdy(const std::filesystem::path& priecinok)
+{
+    const std::vector<std::string> mena = MenaSuborovVjazdov(krizovatka_);
+    std::size_t zapisane = 0;
+    for (std::size_t i = 0; i < mena.size(); ++i) {
+        const std::filesystem::path cesta = priecinok / mena[i];
+        if (std::filesystem::exists(cesta)) {
+            const auto odpoved =
+                pouzivatel_.OtazkaUlozit("Súbor „" + mena[i] + "“ už existuje. Nahradiť ho?");
+            if (odpoved == Pouzivatel::Odpoved::Zrusit)
+                break;
+            if (odpoved == Pouzivatel::Odpoved::Nie)
+                continue;
+        }
+        const ::Posudenie vjazd = VjazdAkoPosudenie(i);
+        ZapisSubor(cesta, vjazd.zadanie, vjazd.vysledky);
+        ++zapisane;
+    }
+    return zapisane;
+}
+
+std::vector<std::string> MenaSuborovVjazdov(const OkruznaKrizovatka& krizovatka)
+{
+    std::vector<std::string> mena;
+    std::vector<std::string> porovnanie;
+    for (std::size_t i = 0; i < krizovatka.Ramena.size(); ++i) {
+        std::string meno = krizovatka.Ramena[i].Nazov;
+        for (char& znak : meno) {
+            const auto bajt = static_cast<unsigned char>(znak);
+            if (bajt < 0x20 || std::string_view("/\\:*?\"<>|").find(znak) != std::string_view::npos)
+                znak = '_';
+        }
+        // Blanks and full stops at the ends make names that some systems drop or hide.
+        const auto okraj = meno.find_first_not_of(" .");
+        meno = okraj == std::string::npos ? std::string() : meno.substr(okraj);
+        meno.erase(meno.find_last_not_of(" .") + 1);
+        if (meno.empty())
+            meno = NazovRamena(i);
+        std::string kandidat = meno;
+        for (int poradie = 2; std::find(porovnanie.begin(), porovnanie.end(),
+                                        MalymiPismenami(kandidat)) != porovnanie.end();
+             ++poradie)
+            kandidat = meno + " (" + std::to_string(poradie) + ")";
+        porovnanie.push_back(MalymiPismenami(kandidat));
+        mena.push_back(kandidat + ".kr1");
+    }
+    return mena;
+}

@@ -1,0 +1,110 @@
+// The one open roundabout with the ".okr" file it is bound to and whether it
+// holds changes no file holds yet: its edits, each recomputing every entry,
+// and the commands New, Open, Save, Save As and closing, which keep such
+// changes from being lost without the user's word, as the assessment's do.
+#pragma once
+
+#include "OkruznaKrizovatka.h"
+#include "Posudenie.h"
+#include "Pouzivatel.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class DokumentKrizovatky {
+public:
+    // What the caption says before the file's name.
+    static constexpr std::string_view kNazovOkna = "Okružná križovatka";
+    // A new roundabout has this many arms.
+    static constexpr std::size_t kPocetRamienNovej = 4;
+
+    // `dnes` gives today's date as the date field shows it; `oddelovac` is
+    // the decimal separator of the results' texts.
+    DokumentKrizovatky(Pouzivatel& pouzivatel, std::function<std::string()> dnes,
+                       std::string oddelovac);
+
+    const OkruznaKrizovatka& Obsah() const { return krizovatka_; }
+    // Every entry computed from the roundabout as it stands now.
+    const PosudenieKrizovatky& Posudok() const { return posudenie_; }
+    bool Zmena() const { return zmena_; }
+    bool MaSubor() const { return maSubor_; }
+    const std::string& NazovSuboru() const { return nazovSuboru_; }
+    const std::string& Titulok() const { return titulok_; }
+
+    // The user's edit: the roundabout has changed and every entry is computed again.
+    void Uprav(const std::function<void(OkruznaKrizovatka&)>& uprava);
+    // The arms: 3 to 8 of them. A command that would leave that range, or
+    // names no arm, changes nothing and says false. A new arm comes last with
+    // no traffic; a removed arm takes its row and column of the matrix along,
+    // and a moved arm its row and column too, so that every movement keeps
+    // the arms it joins.
+    bool PridajRameno();
+    bool OdoberRameno(std::size_t index);
+    // Swaps the arm with the next one (`dalej`) or the previous one.
+    bool PresunRameno(std::size_t index, bool dalej);
+    bool NastavPocetRamien(std::size_t pocet);
+    // A lane count chosen for an arm brings its coefficient's default along,
+    // as the lane lists of the one-entry assessment do.
+    void NastavPruhyOkruhu(std::size_t index, int pruhy);
+    void NastavPruhyVjazdu(std::size_t index, int pruhy);
+    // Computes again without a change, as F9 asks.
+    void Vypocitaj();
+
+    // Entry `index` as a one-entry assessment: the inputs its computation
+    // used (the flows rounded, the coefficients it took) and its results;
+    // an entry that was refused gives its inputs as they stand and no results.
+    ::Posudenie VjazdAkoPosudenie(std::size_t index) const;
+
+    // The commands. A failed read or write throws ChybaSuboru and leaves the
+    // change flag as it was. New and Open say true when the roundabout was
+    // replaced.
+    bool Novy();
+    bool Otvor();
+    // Open a chosen file, after the save prompt.
+    bool OtvorSubor(const std::string& cesta);
+    bool Uloz();
+    bool UlozAko();
+    // The window closes: false when the user chose to stay.
+    bool Zatvor();
+
+    // A file the open dialog gave that is not a roundabout's (a ".kr1") goes
+    // to `otvor` instead, which opens it in its own window.
+    void PresmerujInyDruh(std::function<void(const std::string&)> otvor)
+    {
+        inyDruh_ = std::move(otvor);
+    }
+
+    // One ".kr1" for each entry into `priecinok`, named after its arm; before
+    // an existing file is replaced the user is asked: Yes replaces it, No
+    // keeps it, Cancel writes no more. The number of files written.
+    std::size_t UlozVjazdy(const std::filesystem::path& priecinok);
+
+private:
+    bool PonukniUlozenie();
+    bool Citaj(const std::string& cesta);
+    void Zapis();
+    void Naviaz(const std::string& cesta);
+    void NovaKrizovatka();
+
+    Pouzivatel& pouzivatel_;
+    std::function<std::string()> dnes_;
+    std::string oddelovac_;
+    std::function<void(const std::string&)> inyDruh_;
+    OkruznaKrizovatka krizovatka_;
+    PosudenieKrizovatky posudenie_;
+    bool zmena_ = false;
+    bool maSubor_ = false;
+    std::string nazovSuboru_;
+    std::string titulok_;
+    std::string posledneOtvorenie_;
+    std::string posledneUlozenie_;
+};
+
+// The file names of the entries' ".kr1" files, in the arms' order: each arm's
+// name with what no file name may hold replaced by "_", "Rameno N" for an arm
+// with no name, and " (2)", " (3)" … after a name an earlier arm has already.
+std::vector<std::string> MenaSuborovVjazdov(const OkruznaKrizovatka& krizovatka);

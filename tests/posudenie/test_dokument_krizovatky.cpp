@@ -1,0 +1,478 @@
+// The roundabout's document without any window: its commands with and without
+// unsaved changes and each answer of the user, the arms' commands, the entries
+// as one-entry assessments and their ".kr1" files; and the assessment's
+// document taking an entry or handing a roundabout's file over.
+#include "ChybaSuboru.h"
+#include "Dokument.h"
+#include "DokumentKrizovatky.h"
+#include "ObsahSuboru.h"
+#include "SkriptovanyPouzivatel.h"
+#include "SpravySuboru.h"
+#include "Subor.h"
+#include "SuborKrizovatky.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace skript;
+
+const std::string kTitulok = std::string(Dokument::kNazovProgramu) + " - Okružná križovatka";
+
+// A roundabout whose every entry is computed, with a movement of its own in each cell.
+OkruznaKrizovatka Stvorramenna(const char* stavba)
+{
+    OkruznaKrizovatka k;
+    k.Stavba = stavba;
+    k.Spracoval = "Ing. Ďurčová";
+    k.Datum = "1. 2. 2026";
+    k.Rok = "2040";
+    for (const char* nazov : {"Sever", "Východ", "Juh", "Západ"}) {
+        Rameno r;
+        r.Nazov = nazov;
+        r.B = 20;
+        k.Ramena.push_back(r);
+    }
+    k.Pohyby = {{0, 101, 102, 103}, {110, 0, 112, 113}, {120, 121, 0, 123}, {130, 131, 132, 0}};
+    return k;
+}
+
+class Priecinok {
+public:
+    Priecinok()
+    {
+        std::random_device nahoda;
+        cesta = fs::temp_directory_path() /
+                ("talvenix-krizovatka-" + std::to_string(nahoda()) + std::to_string(nahoda()));
+        fs::create_directories(cesta / "pod");
+    }
+    ~Priecinok() { fs::remove_all(cesta); }
+    Priecinok(const Priecinok&) = delete;
+    Priecinok& operator=(const Priecinok&) = delete;
+
+    std::string Obsah(const std::string& meno) const
+    {
+        std::ifstream in(cesta / meno, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    fs::path cesta;
+};
+
+enum class Prikaz { Novy, Otvor, Uloz, UlozAko, Zatvor };
+
+// The folder holds "pod/povodna.okr", bound at the start when a case says so,
+// "dobra.okr" with another roundabout, "novsia.okr" of a newer version,
+// "zla.okr" with a matrix of the wrong size and "vjazd.kr1", an assessment;
+// "chyba/" does not exist.
+struct Pripad {
+    const char* nazov;
+    Prikaz prikaz;
+    bool zmena;
+    bool viazany;
+    bool bezPriecinka; // the bound file's folder is gone: its save fails
+    std::vector<Krok> skript;
+    bool chyba;
+    bool pokracuje;
+    const char* stavba;
+    const char* subor; // bound afterwards, "" for none
+    bool zmenaPotom;
+    const char* zapisany;     // the file holding the roundabout as it stands, "" for none
+    const char* presmerovany; // the file handed to the assessment's window, "" for none
+};
+
+std::ostream& operator<<(std::ostream& os, const Pripad& p)
+{
+    return os << p.nazov;
+}
+
+class DokumentKrizovatkyNaDisku : public ::testing::TestWithParam<Pripad> {};
+
+TEST_P(DokumentKrizovatkyNaDisku, Prikaz)
+{
+    const Pripad& p = GetParam();
+    Priecinok priecinok;
+    const fs::path& d = priecinok.cesta;
+    ZapisKrizovatku(d / "pod/povodna.okr", Stvorramenna("Pôvodná"));
+    ZapisKrizovatku(d / "dobra.okr", Stvorramenna("Z disku"));
+    std::ofstream(d / "novsia.okr") << R"({"talvenix": "okruzna-krizovatka", "verzia": 9})";
+    std::ofstream(d / "zla.okr") << R"({"talvenix": "okruzna-krizovatka", "verzia": 1,
+      "stavba": "Zlá", "spracoval": "", "datum": "", "rok": "", "ramena": [
+      {"nazov": "A", "b": 20, "pruhy_okruhu": 1, "pruhy_vjazdu": 1, "beta": 0, "gama": 0, "chodci": 0},
+      {"nazov": "B", "b": 20, "pruhy_okruhu": 1, "pruhy_vjazdu": 1, "beta": 0, "gama": 0, "chodci": 0},
+      {"nazov": "C", "b": 20, "pruhy_okruhu": 1, "pruhy_vjazdu": 1, "beta": 0, "gama": 0, "chodci": 0}],
+      "pohyby": [[0, 1, 2], [3, 0, 4], [5, 6]]})";
+    ZapisSubor(d / "vjazd.kr1", Zadanie{}, Vysledky{});
+
+    SkriptovanyPouzivatel pouzivatel(d);
+    DokumentKrizovatky dokument(
+        pouzivatel, [] { return std::string(kDnes); }, ",");
+    std::string presmerovany;
+    dokument.PresmerujInyDruh([&](const std::string& cesta) { presmerovany = cesta; });
+    if (p.viazany) {
+        ASSERT_TRUE(dokument.OtvorSubor((d / "pod/povodna.okr").string()));
+    }
+    if (p.zmena) {
+        dokument.Uprav([](OkruznaKrizovatka& k) { k.Stavba = "Zmenená"; });
+    }
+    if (p.bezPriecinka) {
+        fs::remove_all(d / "pod");
+    }
+    pouzivatel.skript.assign(p.skript.begin(), p.skript.end());
+
+    bool pokracuje = false;
+    bool chyba = false;
+    try {
+        switch (p.prikaz) {
+        case Prikaz::Novy:
+            pokracuje = dokument.Novy();
+            break;
+        case Prikaz::Otvor:
+            pokracuje = dokument.Otvor();
+            break;
+        case Prikaz::Uloz:
+            pokracuje = dokument.Uloz();
+            break;
+        case Prikaz::UlozAko:
+            pokracuje = dokument.UlozAko();
+            break;
+        case Prikaz::Zatvor:
+            pokracuje = dokument.Zatvor();
+            break;
+        }
+    } catch (const ChybaSuboru&) {
+        chyba = true;
+    }
+
+    const std::string subor = *p.subor ? (d / p.subor).string() : std::string();
+    EXPECT_EQ(chyba, p.chyba);
+    EXPECT_EQ(pokracuje, p.pokracuje);
+    EXPECT_EQ(dokument.Obsah().Stavba, p.stavba);
+    EXPECT_EQ(dokument.NazovSuboru(), subor);
+    EXPECT_EQ(dokument.MaSubor(), !subor.empty());
+    EXPECT_EQ(dokument.Titulok(), subor.empty() ? kTitulok : kTitulok + " - " + subor);
+    EXPECT_EQ(dokument.Zmena(), p.zmenaPotom);
+    EXPECT_EQ(presmerovany, *p.presmerovany ? (d / p.presmerovany).string() : std::string());
+    if (*p.zapisany) {
+        EXPECT_EQ(priecinok.Obsah(p.zapisany), ZapisObsahKrizovatky(dokument.Obsah()));
+    }
+    // What is open is always computed as it stands.
+    EXPECT_EQ(dokument.Posudok().vjazdy.size(), dokument.Obsah().Ramena.size());
+    EXPECT_EQ(dokument.Posudok().toky, OdvodToky(dokument.Obsah().Pohyby));
+}
+
+const std::string kNovsia = SpravaNovsiaVerzia();
+const std::string kZla =
+    SpravaNeplatnaKrizovatka("matica pohybov nie je 3 × 3: pohyby[2] nemá 3 čísel");
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(DokumentKrizovatky, DokumentKrizovatkyNaDisku, ::testing::Values(
+    Pripad{"NovyBezZmien", Prikaz::Novy, false, true, false, {},
+           false, true, "", "", false, "", ""},
+    Pripad{"NovyZmenyZrusit", Prikaz::Novy, true, true, false, {Ulozit("Zrušiť")},
+           false, false, "Zmenená", "pod/povodna.okr", true, "", ""},
+    Pripad{"NovyZmenyAnoViazany", Prikaz::Novy, true, true, false, {Ulozit("Áno")},
+           false, true, "", "", false, "", ""},
+    Pripad{"NovyZmenyAnoZapisZlyha", Prikaz::Novy, true, true, true, {Ulozit("Áno")},
+           true, false, "Zmenená", "pod/povodna.okr", true, "", ""},
+    Pripad{"NovyZmenyAnoNeviazanyDialogZruseny", Prikaz::Novy, true, false, false,
+           {Ulozit("Áno"), UlozitAko("")},
+           false, false, "Zmenená", "", true, "", ""},
+
+    Pripad{"OtvorPrecitany", Prikaz::Otvor, false, false, false, {Otvorit("dobra.okr")},
+           false, true, "Z disku", "dobra.okr", false, "", ""},
+    Pripad{"OtvorZmenyNie", Prikaz::Otvor, true, true, false,
+           {Ulozit("Nie"), Otvorit("dobra.okr")},
+           false, true, "Z disku", "dobra.okr", false, "", ""},
+    Pripad{"OtvorZmenyZrusit", Prikaz::Otvor, true, true, false, {Ulozit("Zrušiť")},
+           false, false, "Zmenená", "pod/povodna.okr", true, "", ""},
+    Pripad{"OtvorDialogZruseny", Prikaz::Otvor, false, true, false, {Otvorit("")},
+           false, false, "Pôvodná", "pod/povodna.okr", false, "", ""},
+    // A refused roundabout is told and changes nothing that is open.
+    Pripad{"OtvorNovsiaNicNemeni", Prikaz::Otvor, true, true, false,
+           {Ulozit("Nie"), Otvorit("novsia.okr"), Oznam(DruhSpravy::Informacia, kNovsia)},
+           false, false, "Zmenená", "pod/povodna.okr", true, "", ""},
+    Pripad{"OtvorZlaNicNemeni", Prikaz::Otvor, false, true, false,
+           {Otvorit("zla.okr"), Oznam(DruhSpravy::Varovanie, kZla)},
+           false, false, "Pôvodná", "pod/povodna.okr", false, "", ""},
+    Pripad{"OtvorNecitatelnyNicNemeni", Prikaz::Otvor, false, true, false,
+           {Otvorit("chyba/x.okr")},
+           true, false, "Pôvodná", "pod/povodna.okr", false, "", ""},
+    // An assessment goes to its own window; the roundabout stays.
+    Pripad{"OtvorKr1Presmerovany", Prikaz::Otvor, false, true, false, {Otvorit("vjazd.kr1")},
+           false, false, "Pôvodná", "pod/povodna.okr", false, "", "vjazd.kr1"},
+
+    Pripad{"UlozViazany", Prikaz::Uloz, true, true, false, {},
+           false, true, "Zmenená", "pod/povodna.okr", false, "pod/povodna.okr", ""},
+    Pripad{"UlozNeviazanyPyta", Prikaz::Uloz, true, false, false, {UlozitAko("nova")},
+           false, true, "Zmenená", "nova.okr", false, "nova.okr", ""},
+    Pripad{"UlozAkoMenoOstavaPriChybe", Prikaz::UlozAko, true, true, false,
+           {UlozitAko("chyba/nova")},
+           true, false, "Zmenená", "chyba/nova.okr", true, "", ""},
+    Pripad{"UlozAkoDialogZruseny", Prikaz::UlozAko, true, true, false, {UlozitAko("")},
+           false, false, "Zmenená", "pod/povodna.okr", true, "", ""},
+
+    Pripad{"ZatvorBezZmien", Prikaz::Zatvor, false, true, false, {},
+           false, true, "Pôvodná", "pod/povodna.okr", false, "", ""},
+    Pripad{"ZatvorZmenyZrusit", Prikaz::Zatvor, true, true, false, {Ulozit("Zrušiť")},
+           false, false, "Zmenená", "pod/povodna.okr", true, "", ""},
+    Pripad{"ZatvorZmenyAnoUlozene", Prikaz::Zatvor, true, true, false, {Ulozit("Áno")},
+           false, true, "Zmenená", "pod/povodna.okr", false, "pod/povodna.okr", ""},
+    Pripad{"ZatvorZmenyAnoZapisZlyha", Prikaz::Zatvor, true, true, true, {Ulozit("Áno")},
+           true, false, "Zmenená", "pod/povodna.okr", true, "", ""}),
+    [](const auto& riadok) { return std::string(riadok.param.nazov); });
+// clang-format on
+
+// ---------------------------------------------------------------- the arms
+
+struct Bez : Pouzivatel {
+    Odpoved OtazkaUlozit(const std::string&) override { return Odpoved::Zrusit; }
+    bool Potvrdenie(const std::string&) override { return false; }
+    std::string SuborOtvorit(const std::string&, const std::string&) override { return {}; }
+    std::string SuborUlozit(const std::string&, const std::string&) override { return {}; }
+    std::string SuborPdf(const std::string&, const std::string&) override { return {}; }
+    void Oznam(const Sprava&) override {}
+};
+
+// The movement between two arms, found by their names.
+double Pohyb(const OkruznaKrizovatka& k, const std::string& z, const std::string& doRamena)
+{
+    std::size_t iz = 0;
+    std::size_t ido = 0;
+    for (std::size_t i = 0; i < k.Ramena.size(); ++i) {
+        if (k.Ramena[i].Nazov == z)
+            iz = i;
+        if (k.Ramena[i].Nazov == doRamena)
+            ido = i;
+    }
+    return k.Pohyby[iz][ido];
+}
+
+TEST(DokumentKrizovatky, NovaMaStyriRamenaBezDopravyADnesnyDatum)
+{
+    Bez pouzivatel;
+    DokumentKrizovatky dokument(
+        pouzivatel, [] { return std::string(kDnes); }, ",");
+    EXPECT_EQ(dokument.Obsah().Ramena.size(), 4U);
+    EXPECT_EQ(dokument.Obsah().Ramena[3].Nazov, "Rameno 4");
+    EXPECT_EQ(dokument.Obsah().Pohyby, MaticaPohybov(4, std::vector<double>(4, 0.0)));
+    EXPECT_EQ(dokument.Obsah().Datum, kDnes);
+    EXPECT_FALSE(dokument.Zmena());
+    EXPECT_EQ(dokument.Titulok(), kTitulok);
+}
+
+TEST(DokumentKrizovatky, RamenaBerúSvojePohybySoSebou)
+{
+    Bez pouzivatel;
+    DokumentKrizovatky dokument(
+        pouzivatel, [] { return std::string(kDnes); }, ",");
+    dokument.Uprav([](OkruznaKrizovatka& k) { k = Stvorramenna("X"); });
+    const OkruznaKrizovatka pred = dokument.Obsah();
+
+    // Moving "Východ" after "Juh": every movement still joins the same arms.
+    ASSERT_TRUE(dokument.PresunRameno(1, true));
+    const OkruznaKrizovatka& po = dokument.Obsah();
+    EXPECT_EQ(po.Ramena[1].Nazov, "Juh");
+    EXPECT_EQ(po.Ramena[2].Nazov, "Východ");
+    for (const Rameno& z : pred.Ramena)
+        for (const Rameno& d : pred.Ramena)
+            EXPECT_EQ(Pohyb(po, z.Nazov, d.Nazov), Pohyb(pred, z.Nazov, d.Nazov))
+                << z.Nazov << " → " << d.Nazov;
+    EXPECT_FALSE(dokument.PresunRameno(3, true));
+    EXPECT_FALSE(dokument.PresunRameno(0, false));
+
+    // Removing "Juh" takes its row and column.
+    ASSERT_TRUE(dokument.OdoberRameno(1));
+    EXPECT_EQ(dokument.Obsah().Pohyby,
+              (MaticaPohybov{{0, 101, 103}, {110, 0, 113}, {130, 131, 0}}));
+    EXPECT_FALSE(dokument.OdoberRameno(0)) << "three arms at least";
+
+    // A new arm comes last, with no traffic, up to eight.
+    EXPECT_TRUE(dokument.NastavPocetRamien(8));
+    EXPECT_EQ(dokument.Obsah().Ramena.back().Nazov, "Rameno 8");
+    EXPECT_EQ(dokument.Obsah().Pohyby[7], std::vector<double>(8, 0.0));
+    EXPECT_EQ(dokument.Obsah().Pohyby[0][7], 0);
+    EXPECT_FALSE(dokument.PridajRameno());
+    EXPECT_FALSE(dokument.NastavPocetRamien(2));
+    EXPECT_EQ(dokument.Posudok().vjazdy.size(), 8U);
+    EXPECT_TRUE(dokument.Zmena());
+}
+
+TEST(DokumentKrizovatky, PruhyPrinesuPredvoleneKoeficienty)
+{
+    Bez pouzivatel;
+    DokumentKrizovatky dokument(
+        pouzivatel, [] { return std::string(kDnes); }, ",");
+    dokument.NastavPruhyOkruhu(2, 2);
+    dokument.NastavPruhyVjazdu(2, 3);
+    EXPECT_EQ(dokument.Obsah().Ramena[2].PruhyOkruhu, 2);
+    EXPECT_EQ(dokument.Obsah().Ramena[2].Beta, 0.7);
+    EXPECT_EQ(dokument.Obsah().Ramena[2].PruhyVjazdu, 3);
+    EXPECT_EQ(dokument.Obsah().Ramena[2].Gama, 0.5);
+    EXPECT_TRUE(dokument.Zmena());
+}
+
+// Each edit computes every entry again: no result is ever stale.
+TEST(DokumentKrizovatky, KazdaUpravaPrepocita)
+{
+    Bez pouzivatel;
+    DokumentKrizovatky dokument(
+        pouzivatel, [] { return std::string(kDnes); }, ",");
+    EXPECT_FALSE(dokument.Posudok().vjazdy[0].vypocet.Vykonany) << "b of 0 is refused";
+    dokument.Uprav([](OkruznaKrizovatka& k) { k = Stvorramenna("X"); });
+    const PosudenieKrizovatky ocakavane = PosudKrizovatku(Stvorramenna("X"), ",");
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_TRUE(dokument.Posudok().vjazdy[i].vypocet.Vykonany);
+        EXPECT_EQ(dokument.Posudok().vjazdy[i].vypocet.Riadky, ocakavane.vjazdy[i].vypocet.Riadky);
+    }
+    dokument.Uprav([](OkruznaKrizovatka& k) { k.Pohyby[0][2] = 900; });
+    // Entry 2 is passed by 1 → 3, 1 → 4 and 4 → 3.
+    EXPECT_EQ(dokument.Posudok().toky[1].Mo, 900 + 103 + 132);
+}
+
+// ---------------------------------------------------------------- the entries
+
+TEST(DokumentKrizovatky, VjazdJeJehoJednoPosudenie)
+{
+    Bez pouzivatel;
+    DokumentKrizovatky dokument(
+        pouzivatel, [] { return std::string(kDnes); }, ",");
+    dokument.Uprav([](OkruznaKrizovatka& k) {
+        k = Stvorramenna("Most");
+        k.Ramena[2].PruhyOkruhu = 2;
+        k.Ramena[2].Peso = 200;
+        k.Ramena[3].B = 0;
+    });
+    const Posudenie vjazd = dokument.VjazdAkoPosudenie(2);
+    const PosudenieVjazdu& ocakavany = dokument.Posudok().vjazdy[2];
+    EXPECT_EQ(ZapisObsah(vjazd.zadanie, vjazd.vysledky),
+              ZapisObsah(ocakavany.zadanie, ocakavany.vysledky));
+    EXPECT_EQ(vjazd.zadanie.Vjazd, "Juh");
+    EXPECT_EQ(vjazd.zadanie.Autor, "Ing. Ďurčová");
+    EXPECT_EQ(vjazd.zadanie.Beta, 0.7);
+    EXPECT_EQ(vjazd.zadanie.Peso, 200);
+    // A refused entry gives its inputs and no results.
+    const Posudenie odmietnuty = dokument.VjazdAkoPosudenie(3);
+    EXPECT_EQ(odmietnuty.zadanie.Vjazd, "Západ");
+    EXPECT_EQ(odmietnuty.vysledky.Kvalita, "");
+}
+
+struct PripadMien {
+    const char* nazov;
+    std::vector<std::string> ramena;
+    std::vector<std::string> mena;
+};
+
+class MenaSuborov : public ::testing::TestWithParam<PripadMien> {};
+
+TEST_P(MenaSuborov, ZNazvovRamien)
+{
+    OkruznaKrizovatka k;
+    for (const std::string& nazov : GetParam().ramena) {
+        Rameno r;
+        r.Nazov = nazov;
+        k.Ramena.push_back(r);
+    }
+    EXPECT_EQ(MenaSuborovVjazdov(k), GetParam().mena);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(DokumentKrizovatky, MenaSuborov, ::testing::Values(
+    PripadMien{"nazvyAkoSu", {"Vjazd od Martina", "Bytča"},
+               {"Vjazd od Martina.kr1", "Bytča.kr1"}},
+    PripadMien{"lomkyAZnakyMimoMien", {"Sever/Juh", "a:b*c?\"<>|\\", "tab\tx"},
+               {"Sever_Juh.kr1", "a_b_c______.kr1", "tab_x.kr1"}},
+    PripadMien{"prazdnyDostaneCislo", {"", "  . ", "X"},
+               {"Rameno 1.kr1", "Rameno 2.kr1", "X.kr1"}},
+    PripadMien{"bodkyAMedzeryNaKrajoch", {" .skryty. ", "Vjazd č. 2"},
+               {"skryty.kr1", "Vjazd č. 2.kr1"}},
+    PripadMien{"rovnakeMenaSaCisluju", {"Sever", "sever", "Sever", "Sever (2)"},
+               {"Sever.kr1", "sever (2).kr1", "Sever (3).kr1", "Sever (2) (2).kr1"}}),
+    [](const auto& riadok) { return std::string(riadok.param.nazov); });
+// clang-format on
+
+// Each existing file is asked about: Yes replaces it, No keeps it, Cancel writes no more.
+TEST(DokumentKrizovatky, VjazdyDoPriecinkaSaPytajuPredNahradenim)
+{
+    Priecinok priecinok;
+    const fs::path& d = priecinok.cesta;
+    SkriptovanyPouzivatel pouzivatel(d);
+    DokumentKrizovatky dokument(
+        pouzivatel, [] { return std::string(kDnes); }, ",");
+    dokument.Uprav([](OkruznaKrizovatka& k) { k = Stvorramenna("Most"); });
+
+    ASSERT_EQ(dokument.UlozVjazdy(d), 4U);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Posudenie v = dokument.VjazdAkoPosudenie(i);
+        EXPECT_EQ(priecinok.Obsah(dokument.Obsah().Ramena[i].Nazov + ".kr1"),
+                  ZapisObsah(v.zadanie, v.vysledky));
+    }
+
+    for (const char* meno : {"Sever.kr1", "Východ.kr1", "Juh.kr1"})
+        std::ofstream(d / meno, std::ios::trunc) << "stary";
+    const auto otazka = [](const char* meno, const char* odpoved) {
+        return Krok{std::string("Otázka: Súbor „") + meno + "“ už existuje. Nahradiť ho?", odpoved};
+    };
+    pouzivatel.skript = {otazka("Sever.kr1", "Áno"), otazka("Východ.kr1", "Nie"),
+                         otazka("Juh.kr1", "Zrušiť")};
+    EXPECT_EQ(dokument.UlozVjazdy(d), 1U);
+    EXPECT_NE(priecinok.Obsah("Sever.kr1"), "stary");
+    EXPECT_EQ(priecinok.Obsah("Východ.kr1"), "stary");
+    EXPECT_EQ(priecinok.Obsah("Juh.kr1"), "stary");
+}
+
+// ---------------------------------------------------------------- the assessment's side
+
+TEST(Dokument, VjazdJeNoveNeulozenePosudeniePoOtazke)
+{
+    Priecinok priecinok;
+    SkriptovanyPouzivatel pouzivatel(priecinok.cesta);
+    Dokument dokument(pouzivatel, [] { return std::string(kDnes); });
+    Bez bez;
+    DokumentKrizovatky krizovatka(
+        bez, [] { return std::string(kDnes); }, ",");
+    krizovatka.Uprav([](OkruznaKrizovatka& k) { k = Stvorramenna("Most"); });
+    const Posudenie vjazd = krizovatka.VjazdAkoPosudenie(1);
+
+    dokument.Uprav().Stavba = "Rozpísané";
+    pouzivatel.skript = {Ulozit("Zrušiť")};
+    EXPECT_EQ(dokument.PrevezmiVjazd(vjazd), Dokument::Nahrada::Ziadna);
+    EXPECT_EQ(dokument.Obsah().zadanie.Stavba, "Rozpísané");
+
+    pouzivatel.skript = {Ulozit("Nie")};
+    EXPECT_EQ(dokument.PrevezmiVjazd(vjazd), Dokument::Nahrada::ZoSuboru);
+    EXPECT_EQ(ZapisObsah(dokument.Obsah().zadanie, dokument.Obsah().vysledky),
+              ZapisObsah(vjazd.zadanie, vjazd.vysledky));
+    EXPECT_TRUE(dokument.Zmena());
+    EXPECT_FALSE(dokument.MaSubor());
+    EXPECT_EQ(dokument.Titulok(), std::string(Dokument::kNazovProgramu) + " - ");
+}
+
+TEST(Dokument, OtvorenieKrizovatkyIdeDoJejOkna)
+{
+    Priecinok priecinok;
+    SkriptovanyPouzivatel pouzivatel(priecinok.cesta);
+    Dokument dokument(pouzivatel, [] { return std::string(kDnes); });
+    std::string presmerovany;
+    dokument.PresmerujKrizovatky([&](const std::string& cesta) { presmerovany = cesta; });
+    dokument.Uprav().Stavba = "Ostáva";
+    pouzivatel.skript = {Ulozit("Nie"), Otvorit("hlinkova.OKR")};
+    EXPECT_EQ(dokument.Otvor(), Dokument::Nahrada::Ziadna);
+    EXPECT_EQ(presmerovany, (priecinok.cesta / "hlinkova.OKR").string());
+    EXPECT_EQ(dokument.Obsah().zadanie.Stavba, "Ostáva");
+    EXPECT_TRUE(dokument.Zmena());
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+// The window of a whole roundabout: its identification, its arms, the matrix
+// of turning movements with the flows of every entry, and every entry's
+// results, all recomputed with each edit. The document decides; the window
+// binds its controls to it.
+#pragma once
+
+#include "DokumentKrizovatky.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class CisloPole;
+class Dialogy;
+class ObsluhaChyb;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+class QVBoxLayout;
+struct Posudenie;
+
+class TfKrizovatka : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // `popisyVysledkov` are the captions of the main window's results grid.
+    TfKrizovatka(Dialogy& dialogy, ObsluhaChyb& obsluhaChyb, QStringList popisyVysledkov,
+                 QWidget* parent = nullptr);
+    ~TfKrizovatka() override;
+
+    DokumentKrizovatky& dokument() { return *dokument_; }
+    const DokumentKrizovatky& dokument() const { return *dokument_; }
+
+    // The main window: it takes an entry as a new assessment and opens the
+    // ".kr1" files chosen in this window's open dialog.
+    void PripojHlavne(std::function<void(const Posudenie&)> otvorVjazd,
+                      std::function<void(const std::string&)> otvorPosudenie);
+
+    // A ".okr" chosen elsewhere (the main window, the command line): the save
+    // prompt, then the file. Shows the window.
+    void OtvorSubor(const QString& cesta);
+    // The window closes: the save prompt; false when the user chose to stay.
+    bool Zatvor();
+
+    // Where the others hook in: the menus, and the room beside the tables
+    // that the picture of the roundabout fills.
+    QMenu* MenuSubor() const { return menuSubor_; }
+    QMenu* MenuProtokol() const { return menuProtokol_; }
+    QVBoxLayout* OblastObrazka() const { return oblastObrazka_; }
+
+    // The selected arm (its row in the arms table), 0 when none is selected.
+    std::size_t VybraneRameno() const;
+
+public slots:
+    void mnNovaClick();
+    void mnOtvorClick();
+    void mnUlozClick();
+    void mnUlozAkoClick();
+    void mnZatvorClick();
+    void mnOtvorVjazdClick();
+    void mnUlozVjazdyClick();
+    void btVypocetClick();
+    void btPridajClick();
+    void btOdoberClick();
+    void btHoreClick();
+    void btDoleClick();
+
+signals:
+    // The roundabout or its results changed: what shows them follows.
+    void Prepocitane();
+
+protected:
+    void closeEvent(QCloseEvent* udalost) override;
+
+private:
+    void VytvorOvladace();
+    void VytvorMenu();
+    bool SpustiPrikaz(const std::function<void()>& prikaz);
+    // Every control from the document, after a command replaced the
+    // roundabout or changed its arms.
+    void ZobrazVsetko();
+    // What follows from the inputs: the sums, the flows, the results.
+    void ZobrazVypocet();
+    void ZobrazTitulok();
+    void ZmenaPocetRamien();
+    void PresunVyber(std::size_t index);
+
+    Dialogy& dialogy_;
+    ObsluhaChyb& obsluhaChyb_;
+    QStringList popisyVysledkov_;
+    std::unique_ptr<Pouzivatel> pouzivatel_;
+    std::unique_ptr<DokumentKrizovatky> dokument_;
+    std::function<void(const Posudenie&)> otvorVjazd_;
+    // The controls are being filled from the document: that is no edit.
+    bool plni_ = false;
+    QString poslednyPriecinok_;
+
+    QMenu* menuSubor_ = nullptr;
+    QMenu* menuProtokol_ = nullptr;
+    QLineEdit* edStavba_ = nullptr;
+    QLineEdit* edRok_ = nullptr;
+    QLineEdit* edDatum_ = nullptr;
+    QLineEdit* edAutor_ = nullptr;
+    QSpinBox* edPocetRamien_ = nullptr;
+    QTableWidget* sgRamena_ = nullptr;
+    QTableWidget* sgPohyby_ = nullptr;
+    QTableWidget* sgVysledky_ = nullptr;
+    QPlainTextEdit* edSpravy_ = nullptr;
+    QVBoxLayout* oblastObrazka_ = nullptr;
+};
