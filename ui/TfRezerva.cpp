@@ -2,6 +2,7 @@
 
 #include "CisloPole.h"
 #include "Dialogy.h"
+#include "FarbyUrovni.h"
 #include "FormatCisel.h"
 #include "Pripona.h"
 #include "UlozSubor.h"
@@ -58,12 +59,10 @@ std::string Oddelovac()
     return QLocale().decimalPoint().toStdString();
 }
 
-QColor FarbaUrovne(const std::string& kvalita)
+QColor FarbaPasu(const std::string& kvalita)
 {
-    static const QColor farby[] = {{198, 239, 196}, {226, 244, 186}, {255, 244, 179},
-                                   {255, 221, 170}, {255, 196, 170}, {240, 160, 160}};
-    const int i = kvalita.empty() ? 0 : std::clamp(kvalita.front() - 'A', 0, 5);
-    return farby[i];
+    const Farba f = FarbaUrovne(kvalita);
+    return {f.r, f.g, f.b};
 }
 
 void SkryZnacku(QChart& graf, QAbstractSeries* rad)
@@ -148,7 +147,7 @@ QChart* NovyGraf(const Zadanie& z, const std::vector<Prechod>& prechody)
         horna->append(od, kNajvacsiCas);
         horna->append(po, kNajvacsiCas);
         auto* pas = new QAreaSeries(horna);
-        pas->setColor(FarbaUrovne(kvalita));
+        pas->setColor(FarbaPasu(kvalita));
         pas->setBorderColor(Qt::transparent);
         pridaj(pas, osTc);
         SkryZnacku(*graf, pas);

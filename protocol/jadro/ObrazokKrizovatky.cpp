@@ -149,7 +149,7 @@ void Sipka(Plocha& p, Bod od, Bod po, double hrot)
     }
 }
 
-void KresliPopis(Plocha& p, const PopisObrazku& popis, double velkost)
+void KresliPopis(Plocha& p, const PopisObrazku& popis, double velkost, double mierka)
 {
     const ObdlznikObrazku& b = popis.box;
     if (popis.farebny || popis.tucny) {
@@ -157,8 +157,19 @@ void KresliPopis(Plocha& p, const PopisObrazku& popis, double velkost)
         p.NastavPero(1);
         p.Obdlznik(b.vlavo, b.hore, b.sirka, b.vyska, popis.vypln);
     }
-    p.NastavVelkost(velkost);
     p.NastavTucne(popis.tucny);
+    // A surface whose glyphs do not scale quite evenly with the size gets a
+    // text a little smaller rather than one that runs over its box.
+    const double miesto = b.sirka - 2 * kOkraj * mierka;
+    for (int i = 0; i < 20; ++i) {
+        p.NastavVelkost(velkost);
+        double sirka = 0;
+        for (const std::string& r : popis.riadky)
+            sirka = std::max(sirka, p.SirkaTextu(r));
+        if (sirka <= miesto)
+            break;
+        velkost *= 0.97;
+    }
     const double riadok = p.VyskaRiadku();
     const double okraj = (b.vyska - riadok * static_cast<double>(popis.riadky.size())) / 2;
     for (std::size_t i = 0; i < popis.riadky.size(); ++i)
@@ -290,9 +301,10 @@ void KresliObrazok(Plocha& p, const RozlozenieObrazku& r)
     p.Kruh(c.x, c.y, r.polomer, std::nullopt);
     p.Kruh(c.x, c.y, r.polomerOstrova, kOstrov);
     for (const RamenoObrazku& a : r.ramena) {
-        KresliPopis(p, a.nazov, r.velkostPisma + r.velkostPisma / kPismo);
+        const double mierka = r.velkostPisma / kPismo;
+        KresliPopis(p, a.nazov, r.velkostPisma + mierka, mierka);
         for (const PopisObrazku* popis : {&a.me, &a.ma, &a.mo})
-            KresliPopis(p, *popis, r.velkostPisma);
+            KresliPopis(p, *popis, r.velkostPisma, mierka);
     }
     p.NastavFarbu(kCierna);
     p.NastavTucne(false);
