@@ -7,6 +7,8 @@
 #include "PrikazovyRiadok.h"
 #include "Suhrn.h"
 #include "SuhrnKrizovatky.h"
+#include "TextVystupu.h"
+#include "TotoznostSuboru.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +27,17 @@ namespace {
 void Vypis(std::FILE* kam, const std::string& text)
 {
     std::fwrite(text.data(), 1, text.size(), kam);
+}
+
+// A line of the program's own on standard error; the names in it are the user's.
+void VypisChybu(const std::string& text)
+{
+    Vypis(stderr, BezRiadiacichZnakov("chyba: " + text, false) + '\n');
+}
+
+std::filesystem::path Cesta(const QString& subor)
+{
+    return std::filesystem::path(QFile::encodeName(subor).toStdString());
 }
 
 // The protocol's path for a file, or an empty one when it gets none.
@@ -55,7 +68,7 @@ struct SuborDavky {
 
 SuborDavky Posud(const QString& subor, std::string_view oddelovac)
 {
-    const std::filesystem::path cesta(QFile::encodeName(subor).toStdString());
+    const std::filesystem::path cesta = Cesta(subor);
     SuborDavky s;
     if (JeSuborKrizovatky(subor.toStdString()))
         s.krizovatka = PosudSuborKrizovatky(cesta, subor.toStdString(), oddelovac);
@@ -75,7 +88,7 @@ bool DostaneProtokol(const SuborDavky& s)
 
 std::string& ChybaProtokolu(SuborDavky& s)
 {
-    return s.krizovatka ? s.chybaProtokoluKrizovatky : s.posudenie.Chyba;
+    return s.krizovatka ? s.chybaProtokoluKrizovatky : s.posudenie.ChybaVystupu;
 }
 
 void ZapisProtokol(const QString& pdf, SuborDavky& s, std::string_view oddelovac)
@@ -87,8 +100,29 @@ void ZapisProtokol(const QString& pdf, SuborDavky& s, std::string_view oddelovac
         else
             ExportujPdf(pdf, s.posudenie.zadanie, s.posudenie.vysledky, oddelovac);
     } catch (const ChybaExportuPdf& chyba) {
+        // The file was read and computed: its lines keep their numbers.
         ChybaProtokolu(s) = chyba.what();
     }
+}
+
+// An output that is an input under this or another name (a link, a hard link)
+// would overwrite that input: the first such pair, said in a sentence; empty when none.
+std::string VystupNaVstupe(const Prikaz& p)
+{
+    std::vector<TotoznostSuboru> vstupy;
+    for (const QString& subor : p.Subory)
+        vstupy.push_back(ZistiTotoznost(Cesta(subor)));
+    for (const QString& subor : p.Subory) {
+        const QString pdf = CestaProtokolu(p, subor);
+        if (pdf.isEmpty())
+            continue;
+        const TotoznostSuboru vystup = ZistiTotoznost(Cesta(pdf));
+        for (qsizetype i = 0; i < p.Subory.size(); ++i)
+            if (vystup.TenIstySubor(vstupy[static_cast<std::size_t>(i)]))
+                return "protokol " + pdf.toStdString() + " je ten istý súbor ako vstup " +
+                       p.Subory.at(i).toStdString() + "; nezapíše sa nič";
+    }
+    return {};
 }
 
 } // namespace
@@ -100,7 +134,11 @@ int SpustiDavku(const Prikaz& p)
     const std::string_view koniecRiadku = p.Excel ? "\r\n" : "\n";
 
     if (!p.PdfPriecinok.isEmpty() && !QFileInfo(p.PdfPriecinok).isDir()) {
-        Vypis(stderr, "chyba: " + p.PdfPriecinok.toStdString() + ": priečinok neexistuje\n");
+        VypisChybu(p.PdfPriecinok.toStdString() + ": priečinok neexistuje");
+        return kKodChybaSuboru;
+    }
+    if (const std::string chyba = VystupNaVstupe(p); !chyba.empty()) {
+        VypisChybu(chyba);
         return kKodChybaSuboru;
     }
 
@@ -168,8 +206,7 @@ int SpustiDavku(const Prikaz& p)
                 posudenia.push_back(std::move(posudenie));
             }
             if (!s.chybaProtokoluKrizovatky.empty()) {
-                Vypis(stderr,
-                      "chyba: " + subor.toStdString() + ": " + s.chybaProtokoluKrizovatky + '\n');
+                VypisChybu(subor.toStdString() + ": " + s.chybaProtokoluKrizovatky);
                 chybaProtokoluKrizovatky = true;
             }
         };
@@ -177,7 +214,7 @@ int SpustiDavku(const Prikaz& p)
         PoradovaMapa(pocet, static_cast<unsigned>(QThread::idealThreadCount()), posud, odovzdaj);
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        Vypis(stderr, "chyba: tabuľka sa nedá vypísať\n");
+        VypisChybu("tabuľka sa nedá vypísať");
         return kKodChybaSuboru;
     }
     return chybaProtokoluKrizovatky ? kKodChybaSuboru : KodUkoncenia(posudenia);

@@ -149,7 +149,8 @@ QString TextPomoci()
     }
     text += QStringLiteral(
         "\nNávratový kód: 0 všetko vypočítané a zapísané, 1 výpočet súboru odmietol\n"
-        "chýbajúci údaj, 2 súbor sa nedá prečítať alebo výstup zapísať,\n"
+        "chýbajúci údaj, 2 súbor sa nedá prečítať alebo výstup zapísať (aj keď\n"
+        "by výstup prepísal vstup, hoci cez odkaz), alebo okno nemá grafický displej,\n"
         "64 chybný príkazový riadok.\n");
     return text;
 }

@@ -23,7 +23,11 @@ bool PripravAplikaciu(QApplication& aplikacia)
 Program::Program(QApplication& aplikacia, Dialogy* dialogy)
     : pripravena_(PripravAplikaciu(aplikacia))
     , dialogy_(dialogy ? *dialogy : qtDialogy_)
-    , obsluhaChyb_(dialogy_)
+    // Zrušiť in the error box closes as the close box does, with the save
+    // prompt first; queued, so that the failed command has ended before.
+    , obsluhaChyb_(
+          dialogy_,
+          [this] { QMetaObject::invokeMethod(&fHlavny, &QWidget::close, Qt::QueuedConnection); })
     , fHlavny(dialogy_, obsluhaChyb_)
 {
     qtDialogy_.NastavRodica(&fHlavny);

@@ -4,6 +4,7 @@
 #include "PrikazovyRiadok.h"
 #include "Program.h"
 #include "Suhrn.h"
+#include "TextVystupu.h"
 #include "Vyrobca.h"
 #include "ZUtf8.h"
 
@@ -12,6 +13,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -21,9 +23,33 @@ void Vypis(std::FILE* kam, const QString& text)
     std::fwrite(bajty.constData(), 1, static_cast<std::size_t>(bajty.size()), kam);
 }
 
+const QString kBezDispleja =
+    QStringLiteral("talvenix: okno programu potrebuje grafický displej, ale žiadny nie je "
+                   "dostupný; čo beží aj bez neho, vypíše talvenix --help.\n");
+
+// Qt ends the process with its own English abort when the display refuses the
+// connection; the user gets the one line instead, and the usual status.
+void BezDisplejaPriStarte(QtMsgType druh, const QMessageLogContext&, const QString&)
+{
+    if (druh == QtFatalMsg) {
+        Vypis(stderr, kBezDispleja);
+        std::fflush(stderr);
+        std::_Exit(kKodChybaSuboru);
+    }
+}
+
 int SpustiOkno(int argc, char* argv[], const QStringList& subory)
 {
+    // With no display named, Qt would not even try; a platform the user chose
+    // is left to Qt.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        Vypis(stderr, kBezDispleja);
+        return kKodChybaSuboru;
+    }
+    const QtMessageHandler predtym = qInstallMessageHandler(BezDisplejaPriStarte);
     QApplication aplikacia(argc, argv);
+    qInstallMessageHandler(predtym);
     Program program(aplikacia);
     program.Zobraz();
     const QStringList argumenty{QCoreApplication::arguments().value(0), subory.value(0)};
@@ -75,6 +101,9 @@ int main(int argc, char* argv[])
     case Prikaz::Druh::Chyba:
         break;
     }
-    Vypis(stderr, QStringLiteral("talvenix: ") + prikaz.Chyba + u'\n' + TextPouzitia());
+    // The wrong option or name is the user's: no control character of it reaches the terminal.
+    const QString chyba =
+        QString::fromStdString(BezRiadiacichZnakov(prikaz.Chyba.toStdString(), false));
+    Vypis(stderr, QStringLiteral("talvenix: ") + chyba + u'\n' + TextPouzitia());
     return kKodChybnyPrikaz;
 }

@@ -1,5 +1,7 @@
 #include "BezpecnyZapis.h"
 
+#include "DocasneSubory.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -65,13 +67,16 @@ fs::path Ciel(const fs::path& cesta)
 }
 
 // The rename is done; a folder that cannot be synced takes nothing back from it.
+// What interrupted saves left there goes too, once a folder as the sync, so a
+// batch of protocols reads the folder once.
 void UlozPriecinokHned(const fs::path& priecinok)
 {
     const int fd = ::open(priecinok.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    OdstranStareDocasne(priecinok);
 }
 
 std::atomic<SpolocneUlozeniePriecinkov*> spolocne{nullptr};
@@ -123,8 +128,8 @@ public:
         static constexpr char kZnaky[] = "abcdefghijklmnopqrstuvwxyz0123456789";
         std::random_device nahoda;
         for (int pokus = 0; pokus < 100; ++pokus) {
-            std::string meno = ".talvenix-";
-            for (int i = 0; i < 6; ++i)
+            std::string meno(kPredponaDocasneho);
+            for (std::size_t i = 0; i < kDlzkaZnackyDocasneho; ++i)
                 meno += kZnaky[nahoda() % (sizeof kZnaky - 1)];
             const fs::path cesta = priecinok / meno;
             fd_ = ::open(cesta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, prava);

@@ -1,5 +1,7 @@
 #include "Cp1250.h"
 
+#include "Utf8.h"
+
 #include <array>
 #include <cstdint>
 
@@ -55,56 +57,6 @@ void PridajUtf8(std::string& out, char32_t znak)
     }
 }
 
-struct Znak {
-    char32_t hodnota;
-    std::size_t dlzka; // bytes taken from the input
-    bool platny;
-};
-
-// One character from the front of a UTF-8 text. An invalid sequence takes its
-// lead byte and the continuation bytes that still fitted, so that one broken
-// character turns into one "?".
-Znak DalsiZnak(std::string_view text)
-{
-    const auto b0 = static_cast<unsigned char>(text[0]);
-    if (b0 < 0x80)
-        return {b0, 1, true};
-    std::size_t dlzka;
-    char32_t hodnota;
-    char32_t najmensia;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-        dlzka = 2;
-        hodnota = b0 & 0x1Fu;
-        najmensia = 0x80;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-        dlzka = 3;
-        hodnota = b0 & 0x0Fu;
-        najmensia = 0x800;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-        dlzka = 4;
-        hodnota = b0 & 0x07u;
-        najmensia = 0x10000;
-    } else {
-        return {0, 1, false};
-    }
-    for (std::size_t i = 1; i < dlzka; ++i) {
-        if (i >= text.size())
-            return {0, i, false};
-        const auto b = static_cast<unsigned char>(text[i]);
-        if ((b & 0xC0) != 0x80)
-            return {0, i, false};
-        hodnota = (hodnota << 6) | (b & 0x3Fu);
-        // Overlong forms, surrogates and values past U+10FFFF show already in
-        // the first continuation byte.
-        if (i == 1 && ((dlzka == 3 && (hodnota < 0x20 || (hodnota >= 0x360 && hodnota < 0x380))) ||
-                       (dlzka == 4 && (hodnota < 0x10 || hodnota > 0x10F))))
-            return {0, 1, false};
-    }
-    if (hodnota < najmensia)
-        return {0, dlzka, false};
-    return {hodnota, dlzka, true};
-}
-
 } // namespace
 
 std::string Cp1250NaUtf8(std::string_view bajty)
@@ -123,7 +75,7 @@ std::string Utf8NaCp1250(std::string_view utf8)
     std::string out;
     out.reserve(utf8.size());
     while (!utf8.empty()) {
-        const Znak z = DalsiZnak(utf8);
+        const ZnakUtf8 z = DalsiZnakUtf8(utf8);
         const int b = z.platny ? Bajt(z.hodnota) : -1;
         out += b < 0 ? kNahrada : static_cast<char>(static_cast<unsigned char>(b));
         utf8.remove_prefix(z.dlzka);
@@ -134,4 +86,58 @@ std::string Utf8NaCp1250(std::string_view utf8)
 bool JeVCp1250(char32_t znak)
 {
     return Bajt(znak) >= 0;
+}
+
+namespace {
+
+constexpr std::string_view kZobrazenaNahrada = "\xEF\xBF\xBD"; // U+FFFD
+
+bool JeNedefinovany(char32_t znak)
+{
+    return znak == 0x81 || znak == 0x83 || znak == 0x88 || znak == 0x90 || znak == 0x98;
+}
+
+} // namespace
+
+std::string Cp1250NaZobrazenie(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    while (!utf8.empty()) {
+        const ZnakUtf8 z = DalsiZnakUtf8(utf8);
+        if (z.platny && JeNedefinovany(z.hodnota))
+            out += kZobrazenaNahrada;
+        else
+            out += utf8.substr(0, z.dlzka);
+        utf8.remove_prefix(z.dlzka);
+    }
+    return out;
+}
+
+std::string Cp1250ZoZobrazenia(std::string_view zobrazeny, std::string_view povodny)
+{
+    std::string out;
+    out.reserve(zobrazeny.size());
+    while (!zobrazeny.empty()) {
+        if (zobrazeny.starts_with(kZobrazenaNahrada)) {
+            // The next undefined byte's character of the original text, if any is left.
+            bool najdeny = false;
+            while (!povodny.empty() && !najdeny) {
+                const ZnakUtf8 z = DalsiZnakUtf8(povodny);
+                if (z.platny && JeNedefinovany(z.hodnota)) {
+                    out += povodny.substr(0, z.dlzka);
+                    najdeny = true;
+                }
+                povodny.remove_prefix(z.dlzka);
+            }
+            if (!najdeny)
+                out += kZobrazenaNahrada;
+            zobrazeny.remove_prefix(kZobrazenaNahrada.size());
+            continue;
+        }
+        const ZnakUtf8 z = DalsiZnakUtf8(zobrazeny);
+        out += zobrazeny.substr(0, z.dlzka);
+        zobrazeny.remove_prefix(z.dlzka);
+    }
+    return out;
 }

@@ -2,6 +2,7 @@
 
 #include "HodnotyPoli.h"
 #include "Pripona.h"
+#include "Spravy.h"
 #include "Subor.h"
 
 #include <filesystem>
@@ -69,13 +70,30 @@ bool Dokument::PonukniUlozenie()
 void Dokument::Zapis()
 {
     ZapisSubor(std::filesystem::path(nazovSuboru_), posudenie_.zadanie, posudenie_.vysledky);
+    totoznost_ = ZistiTotoznost(nazovSuboru_);
     zmena_ = false;
+}
+
+bool Dokument::SmiePrepisat()
+{
+    if (!totoznost_.Existuje)
+        return true;
+    const TotoznostSuboru teraz = ZistiTotoznost(nazovSuboru_);
+    // A file deleted since holds nobody's work: it is saved again without asking.
+    if (!teraz.Existuje || teraz == totoznost_)
+        return true;
+    return pouzivatel_.Potvrdenie("Súbor „" + nazovSuboru_ +
+                                  "“ sa od otvorenia zmenil na disku. Prepísať ho týmto "
+                                  "posúdením?");
 }
 
 bool Dokument::Uloz()
 {
     if (!maSubor_)
         return UlozAko();
+    // Zrušiť keeps the work in the window and the file as the other writer left it.
+    if (!SmiePrepisat())
+        return false;
     Zapis();
     return true;
 }
@@ -94,6 +112,7 @@ bool Dokument::UlozAko()
     maSubor_ = true;
     nazovSuboru_ = PlnaCesta(cesta);
     titulok_ = std::string(kNazovProgramu) + " - " + nazovSuboru_;
+    totoznost_ = {};
     Zapis();
     return true;
 }
@@ -104,6 +123,7 @@ Dokument::Nahrada Dokument::Novy()
         return Nahrada::Ziadna;
     maSubor_ = false;
     nazovSuboru_.clear();
+    totoznost_ = {};
     titulok_ = std::string(kNazovProgramu) + " - ";
     NovePosudenie();
     return Nahrada::Nove;
@@ -123,6 +143,8 @@ Dokument::Nahrada Dokument::Otvor()
 Dokument::Nahrada Dokument::OtvorSubor(const std::string& cesta)
 {
     const std::string plna = PlnaCesta(cesta);
+    // Taken before the read: a change while it reads is asked about at the next save.
+    const TotoznostSuboru totoznost = ZistiTotoznost(plna);
     // A file that cannot be read throws here, before anything of the
     // assessment or its binding has changed.
     const VysledokNacitania vysledok =
@@ -133,7 +155,11 @@ Dokument::Nahrada Dokument::OtvorSubor(const std::string& cesta)
         maSubor_ = true;
         nazovSuboru_ = plna;
         titulok_ = std::string(kNazovProgramu) + " - " + nazovSuboru_;
+        totoznost_ = totoznost;
         Prevezmi(*precitane);
+        // The field limits the count; the user hears it, as the computation tells it.
+        if (posudenie_.zadanie.Peso != precitane->zadanie.Peso)
+            pouzivatel_.Oznam({DruhSpravy::Informacia, std::string(kSpravaChodciMimoRozsahu)});
         return Nahrada::ZoSuboru;
     }
 
@@ -177,5 +203,6 @@ void Dokument::Prevezmi(const Posudenie& precitane)
     // fields show, so the computation, the next save and the protocol agree.
     posudenie_.zadanie = ZadanieAkoVOkne(precitane.zadanie);
     posudenie_.vysledky = precitane.vysledky;
-    zmena_ = ZaokruhliVOkne(precitane.zadanie);
+    // A pedestrian count the field had to limit is no longer the file's either.
+    zmena_ = ZaokruhliVOkne(precitane.zadanie) || posudenie_.zadanie.Peso != precitane.zadanie.Peso;
 }

@@ -5,6 +5,7 @@
 
 #include "Posudenie.h"
 #include "Pouzivatel.h"
+#include "TotoznostSuboru.h"
 
 #include <functional>
 #include <string>
@@ -62,6 +63,9 @@ private:
     // The save prompt before changes could be lost: true when the command may
     // go on (saved, or the user chose not to save).
     bool PonukniUlozenie();
+    // Before Save writes over the bound file: true when it is the file the
+    // open or the last save left there, or the user lets it be overwritten.
+    bool SmiePrepisat();
     void Zapis();
 
     Pouzivatel& pouzivatel_;
@@ -71,6 +75,9 @@ private:
     bool maSubor_ = false;
     std::string nazovSuboru_;
     std::string titulok_{kNazovProgramu};
+    // The bound file as the open or the last save left it; none after Save As
+    // until its write is done, since the user chose to overwrite that name.
+    TotoznostSuboru totoznost_;
     // The file dialogs open with the name last chosen in each.
     std::string posledneOtvorenie_;
     std::string posledneUlozenie_;

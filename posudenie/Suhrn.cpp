@@ -3,7 +3,9 @@
 #include "ChybaSuboru.h"
 #include "FormatCisel.h"
 #include "HodnotyPoli.h"
+#include "Spravy.h"
 #include "Subor.h"
+#include "TextVystupu.h"
 
 #include <algorithm>
 #include <variant>
@@ -25,7 +27,13 @@ std::string Hlasenie(std::string_view druh, std::string_view nazov, std::string_
     out += nazov;
     out += ": ";
     out += text;
-    return out;
+    return BezRiadiacichZnakov(out, false);
+}
+
+// A text of the file or of its name, as a spreadsheet cell.
+std::string TextBunky(std::string_view text)
+{
+    return BezRiadiacichZnakov(TextovaBunka(text), true);
 }
 
 } // namespace
@@ -42,6 +50,10 @@ PosudenieSuboru PosudSubor(const std::filesystem::path& cesta, std::string_view 
     out.zadanie = ZadanieAkoVOkne(posudenie->zadanie);
     out.vysledky = posudenie->vysledky;
     out.vypocet = Vypocitaj(out.zadanie, out.vysledky, oddelovac);
+    // The window tells this when it opens the file, before any computation.
+    if (out.zadanie.Peso != posudenie->zadanie.Peso)
+        out.vypocet.Spravy.insert(out.vypocet.Spravy.begin(),
+                                  {DruhSpravy::Informacia, std::string(kSpravaChodciMimoRozsahu)});
     out.Mriezka =
         out.vypocet.Vykonany ? out.vypocet.Riadky : RiadkyZVysledkov(out.vysledky, oddelovac);
     return out;
@@ -100,7 +112,7 @@ std::string HlavickaSuhrnu(std::string_view koniecRiadku)
 std::string RiadokSuhrnu(const PosudenieSuboru& p, std::string_view oddelovac,
                          std::string_view koniecRiadku)
 {
-    std::vector<std::string> polia{p.Nazov};
+    std::vector<std::string> polia{TextBunky(p.Nazov)};
     if (p.Chyba.empty()) {
         const Zadanie& z = p.zadanie;
         const RiadkyVysledkov& g = p.Mriezka;
@@ -114,8 +126,8 @@ std::string RiadokSuhrnu(const PosudenieSuboru& p, std::string_view oddelovac,
             spravy += sprava.Text;
         }
         polia.insert(polia.end(), {
-                                      z.Stavba,
-                                      z.Vjazd,
+                                      TextBunky(z.Stavba),
+                                      TextBunky(z.Vjazd),
                                       cislo(z.Mo, kRozsahIntenzity),
                                       cislo(z.Ma, kRozsahIntenzity),
                                       cislo(z.Me, kRozsahIntenzity),
@@ -134,12 +146,12 @@ std::string RiadokSuhrnu(const PosudenieSuboru& p, std::string_view oddelovac,
                                       g[7],
                                       g[8],
                                       g[9],
-                                      spravy,
+                                      TextBunky(spravy),
                                   });
     } else {
         // A file that could not be read keeps its line, with the reason only.
         polia.resize(21);
-        polia.push_back(p.Chyba);
+        polia.push_back(TextBunky(p.Chyba));
     }
     std::string out;
     for (const std::string& pole : polia) {
@@ -160,6 +172,8 @@ std::vector<std::string> HlaseniaSuboru(const PosudenieSuboru& p)
     for (const Sprava& sprava : p.vypocet.Spravy)
         out.push_back(Hlasenie(sprava.Druh == DruhSpravy::Varovanie ? "varovanie" : "informácia",
                                miesto, sprava.Text));
+    if (!p.ChybaVystupu.empty())
+        out.push_back(Hlasenie("chyba", p.Nazov, p.ChybaVystupu));
     return out;
 }
 
@@ -167,7 +181,7 @@ int KodUkoncenia(std::span<const PosudenieSuboru> posudenia)
 {
     int kod = kKodUspech;
     for (const PosudenieSuboru& p : posudenia) {
-        if (!p.Chyba.empty())
+        if (!p.Chyba.empty() || !p.ChybaVystupu.empty())
             return kKodChybaSuboru;
         if (!p.vypocet.Vykonany)
             kod = kKodOdmietnutyVypocet;

@@ -26,8 +26,11 @@ struct PosudenieSuboru {
     std::string Nazov; // as the user named it
     // The arm of a roundabout's file this line is about, named in its messages.
     std::string Rameno;
-    // Why the file could not be read or its output not written; empty when all went well.
+    // Why the file could not be read; empty when it was.
     std::string Chyba;
+    // Why the file's protocol could not be written: the file was read and
+    // computed, and its line of the table keeps its numbers.
+    std::string ChybaVystupu;
     Zadanie zadanie; // the inputs as the fields show them after the computation
     Vysledky vysledky;
     VypocetVysledok vypocet;
@@ -65,11 +68,13 @@ std::string RiadokSuhrnu(const PosudenieSuboru& posudenie, std::string_view odde
                          std::string_view koniecRiadku);
 
 // One field of the table: quoted, with doubled quotes, when it holds a
-// semicolon, a quote or a line break.
+// semicolon, a quote or a line break. Text cells come through TextovaBunka and
+// BezRiadiacichZnakov first (TextVystupu.h).
 std::string PoleCsv(std::string_view text);
 
 // The lines for standard error: the file's failure or its computation's
-// messages, each naming the file and saying what kind of message it is.
+// messages and its protocol's failure, each naming the file and saying what
+// kind of message it is, with no control character in it.
 std::vector<std::string> HlaseniaSuboru(const PosudenieSuboru& posudenie);
 
 // The worst of the files: a failed file over a refused computation over success.

@@ -2,15 +2,12 @@
 
 #include "Dialogy.h"
 
-#include <cstdlib>
 #include <exception>
 
-ObsluhaChyb::ObsluhaChyb(Dialogy& dialogy, std::function<void()> ukonciIhned)
+ObsluhaChyb::ObsluhaChyb(Dialogy& dialogy, std::function<void()> zavri)
     : dialogy_(dialogy)
-    , ukonciIhned_(std::move(ukonciIhned))
+    , zavri_(std::move(zavri))
 {
-    if (!ukonciIhned_)
-        ukonciIhned_ = [] { std::_Exit(EXIT_FAILURE); };
 }
 
 bool ObsluhaChyb::Spusti(const std::function<void()>& prikaz)
@@ -29,7 +26,7 @@ bool ObsluhaChyb::Spusti(const std::function<void()>& prikaz)
 void ObsluhaChyb::Ohlas(const QString& sprava)
 {
     if (!dialogy_.Chyba(TextChyby(sprava)))
-        ukonciIhned_();
+        zavri_();
 }
 
 QString ObsluhaChyb::TextChyby(const QString& sprava)
@@ -39,5 +36,6 @@ QString ObsluhaChyb::TextChyby(const QString& sprava)
         text += QLatin1Char('.');
     return text +
            QStringLiteral("\n\nStlačte OK, ak chcete pokračovať a riskovať poškodenie údajov.\n"
-                          "Stlačte Zrušiť, ak chcete program ihneď ukončiť.");
+                          "Stlačte Zrušiť, ak chcete program ukončiť; neuložené zmeny vám ešte "
+                          "ponúkne uložiť.");
 }

@@ -1,6 +1,7 @@
 // The application's general error handler. Every command runs through
 // Spusti: an error that escapes the command ends it and is shown here; the
-// user goes on (OK) or ends the program at once (Cancel).
+// user goes on (OK) or closes the program (Zrušiť) as the window's close box
+// does, so that unsaved changes are still offered for saving.
 #pragma once
 
 #include <QString>
@@ -11,8 +12,8 @@ class Dialogy;
 
 class ObsluhaChyb {
 public:
-    // `ukonciIhned` ends the program without any prompt; the default exits the process.
-    explicit ObsluhaChyb(Dialogy& dialogy, std::function<void()> ukonciIhned = {});
+    // `zavri` closes the main window once the failed command has ended.
+    ObsluhaChyb(Dialogy& dialogy, std::function<void()> zavri);
 
     // Runs the command; false when an error ended it.
     bool Spusti(const std::function<void()>& prikaz);
@@ -25,5 +26,5 @@ public:
 
 private:
     Dialogy& dialogy_;
-    std::function<void()> ukonciIhned_;
+    std::function<void()> zavri_;
 };

@@ -42,6 +42,9 @@ QValidator::State TextovyValidator::validate(QString& text, int& pozicia) const
         text = zlozeny;
     }
 
+    // U+FFFD shows a byte of the file that the code page leaves undefined: the
+    // ones the field held stay (the save writes their bytes back), no new one comes in.
+    qsizetype nahrady = overeny_.count(QChar(0xFFFD));
     QString ostane;
     ostane.reserve(text.size());
     int novaPozicia = pozicia;
@@ -54,7 +57,10 @@ QValidator::State TextovyValidator::validate(QString& text, int& pozicia) const
         // The code page keeps a few C1 control characters for its unused bytes;
         // nobody types those on purpose.
         const bool riadiaci = znak < 0x20 || (znak >= 0x7F && znak <= 0x9F);
-        if (JeVCp1250(znak) && !riadiaci)
+        const bool nahrada = znak == 0xFFFD && nahrady > 0;
+        if (nahrada)
+            --nahrady;
+        if ((JeVCp1250(znak) && !riadiaci) || nahrada)
             ostane.append(text.mid(i, dlzka));
         else if (i < pozicia)
             novaPozicia -= static_cast<int>(dlzka);

@@ -279,11 +279,15 @@ void TfHlavny::ZobrazPosudenie(Dokument::Nahrada nahrada)
         return;
     const Zadanie& z = dokument_.Obsah().zadanie;
     plni_ = true;
-    ui->edStavba->setText(QString::fromStdString(z.Stavba));
-    ui->edVjazd->setText(QString::fromStdString(z.Vjazd));
-    ui->edRok->setText(QString::fromStdString(z.Rok));
-    ui->edDatum->setText(QString::fromStdString(z.Datum));
-    ui->edAutor->setText(QString::fromStdString(z.Autor));
+    // A byte the file's code page leaves undefined shows as U+FFFD.
+    const auto zobraz = [](QLineEdit& pole, const std::string& text) {
+        pole.setText(QString::fromStdString(Cp1250NaZobrazenie(text)));
+    };
+    zobraz(*ui->edStavba, z.Stavba);
+    zobraz(*ui->edVjazd, z.Vjazd);
+    zobraz(*ui->edRok, z.Rok);
+    zobraz(*ui->edDatum, z.Datum);
+    zobraz(*ui->edAutor, z.Autor);
     NastavPruhy(*ui->cbPruhyOkruhu, z.PruhyOkruhu);
     NastavPruhy(*ui->cbPruhyVjazdu, z.PruhyVjazdu);
     if (nahrada == Dokument::Nahrada::ZoSuboru) {
@@ -468,8 +472,11 @@ void TfHlavny::cbPruhyVjazduChange()
 
 void TfHlavny::ZmenaTextu(std::string Zadanie::*kam, const QLineEdit& pole)
 {
-    if (!plni_)
-        dokument_.Uprav().*kam = pole.text().toStdString();
+    // The undefined bytes the field shows as U+FFFD go back into the file as they came.
+    if (!plni_) {
+        std::string& text = dokument_.Uprav().*kam;
+        text = Cp1250ZoZobrazenia(pole.text().toStdString(), text);
+    }
 }
 
 void TfHlavny::edStavbaChange()

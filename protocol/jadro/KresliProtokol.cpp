@@ -1,5 +1,6 @@
 #include "KresliProtokol.h"
 
+#include "Cp1250.h"
 #include "FormatCisel.h"
 #include "VmestenieTextu.h"
 #include "Vyrobca.h"
@@ -134,7 +135,8 @@ void Identifikacia(Kreslic& k, const Zadanie& z)
     const int hranica = k.Podla(700, 720);
     for (const Riadok& r : riadky) {
         k.Text(xPopis, r.y, 11, false, r.popis);
-        k.Hodnota(xHodnota, r.y, 11, r.tucne, r.hodnota, hranica);
+        // A byte the file's code page leaves undefined shows, as in the window.
+        k.Hodnota(xHodnota, r.y, 11, r.tucne, Cp1250NaZobrazenie(r.hodnota), hranica);
     }
 }
 

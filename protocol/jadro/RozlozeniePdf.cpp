@@ -1,5 +1,6 @@
 #include "RozlozeniePdf.h"
 
+#include "Cp1250.h"
 #include "FormatCisel.h"
 #include "KresliProtokol.h"
 #include "Vyrobca.h"
@@ -33,15 +34,15 @@ const NapisPdf kNapisy[] = {
     {"PRLabel1",   0,  35, 580, 20, 15, B, S, "POSÚDENIE KAPACITY VJAZDU MALEJ OKRUŽNEJ KRIŽOVATKY", nullptr},
     {"PRLabel2",   0,  60, 550, 20, 15, R, S, "(PROTOKOL)", nullptr},
     {"PRLabel3",  50,  95, 130, 15, 12, R, L, "Názov stavby:", nullptr},
-    {"plStavba", 190,  95, 360, 15, 12, B, L, {}, [](Z z, V, O) { return z.Stavba; }},
+    {"plStavba", 190,  95, 360, 15, 12, B, L, {}, [](Z z, V, O) { return Cp1250NaZobrazenie(z.Stavba); }},
     {"PRLabel4",  50, 115, 130, 15, 12, R, L, "Posudzovaný vjazd:", nullptr},
-    {"plPosVjazd",190, 115, 360, 15, 12, R, L, {}, [](Z z, V, O) { return z.Vjazd; }},
+    {"plPosVjazd",190, 115, 360, 15, 12, R, L, {}, [](Z z, V, O) { return Cp1250NaZobrazenie(z.Vjazd); }},
     {"PRLabel5",  50, 135, 130, 15, 12, R, L, "Posudzovaný rok:", nullptr},
-    {"plRok",    190, 135, 360, 15, 12, R, L, {}, [](Z z, V, O) { return z.Rok; }},
+    {"plRok",    190, 135, 360, 15, 12, R, L, {}, [](Z z, V, O) { return Cp1250NaZobrazenie(z.Rok); }},
     {"PRLabel7",  50, 155, 130, 15, 12, R, L, "Dátum spracovania:", nullptr},
-    {"plDatum",  190, 155, 360, 15, 12, R, L, {}, [](Z z, V, O) { return z.Datum; }},
+    {"plDatum",  190, 155, 360, 15, 12, R, L, {}, [](Z z, V, O) { return Cp1250NaZobrazenie(z.Datum); }},
     {"PRLabel6",  50, 175, 130, 15, 12, R, L, "Posúdenie spracoval:", nullptr},
-    {"plAutor",  190, 175, 360, 15, 12, R, L, {}, [](Z z, V, O) { return z.Autor; }},
+    {"plAutor",  190, 175, 360, 15, 12, R, L, {}, [](Z z, V, O) { return Cp1250NaZobrazenie(z.Autor); }},
 
     {"PRLabel13", 50, 215, 500, 16, 13, B, L, "Výpis vstupných údajov", nullptr},
     {"PRLabel14",260, 241, 250, 12, 11, B, L, "Mo - okruh                 Ma - výjazd               Me - vjazd", nullptr},

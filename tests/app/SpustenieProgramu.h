@@ -17,13 +17,16 @@ struct Beh {
 
 // A run with Slovak settings and no display of any kind: the program has to
 // find its own way to draw the PDF.
-inline Beh Spusti(const QStringList& argumenty)
+// `navyse` holds "NAME=value" pairs set on top, a display for one.
+inline Beh Spusti(const QStringList& argumenty, const QStringList& navyse = {})
 {
     QProcessEnvironment prostredie = QProcessEnvironment::systemEnvironment();
     for (const char* premenna : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         prostredie.remove(QString::fromLatin1(premenna));
     prostredie.insert(QStringLiteral("LC_ALL"), QStringLiteral("sk_SK.UTF-8"));
     prostredie.insert(QStringLiteral("LANG"), QStringLiteral("sk_SK.UTF-8"));
+    for (const QString& par : navyse)
+        prostredie.insert(par.section(u'=', 0, 0), par.section(u'=', 1));
     QProcess p;
     p.setProcessEnvironment(prostredie);
     p.start(QStringLiteral(TALVENIX_PROGRAM), argumenty);

@@ -28,6 +28,8 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 namespace {
 
 const QString kSubory = QStringLiteral(TALVENIX_SUBORY_PRIKAZOV);
@@ -64,6 +66,25 @@ QByteArray Text(const QString& pdf)
 {
     return Spusti(QStringLiteral("pdftotext"),
                   {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+}
+
+QByteArray Obsah(const QString& cesta)
+{
+    QFile f(cesta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A copy of the basic file with its construction and entry lines (2 and 3)
+// replaced by the bytes given, as a file written by another program may hold them.
+bool KopiaSTextami(const QString& ciel, const QByteArray& stavba, const QByteArray& vjazd)
+{
+    QList<QByteArray> riadky = Obsah(kSuboryOkna + QStringLiteral("/zakladny.kr1")).split('\n');
+    if (riadky.size() < 4)
+        return false;
+    riadky[1] = stavba + '\r';
+    riadky[2] = vjazd + '\r';
+    QFile f(ciel);
+    return f.open(QIODevice::WriteOnly) && f.write(riadky.join('\n')) > 0;
 }
 
 QByteArray Odtlacok(const QString& priecinok)
@@ -220,6 +241,10 @@ private slots:
             << QStringList{QStringLiteral("--zle"), zakladny} << 64
             << QStringList{QStringLiteral("talvenix: neznáma voľba: zle"),
                            QStringLiteral("Použitie: talvenix [SÚBOR.kr1]")};
+        // The option's name is the user's: its control characters stay off the terminal.
+        QTest::newRow("neznamaVolbaSRiadiacimZnakom")
+            << QStringList{QStringLiteral("--zle\x1b[2J"), zakladny} << 64
+            << QStringList{QStringLiteral("talvenix: neznáma voľba: zle\uFFFD[2J")};
         QTest::newRow("excelBezSuhrnu")
             << QStringList{QStringLiteral("--excel"), zakladny} << 64
             << QStringList{QStringLiteral("talvenix: voľba --excel patrí k voľbe --suhrn")};
@@ -344,6 +369,144 @@ private slots:
         QVERIFY2(
             beh.chyby.startsWith(QStringLiteral("chyba: ") + druhy + QStringLiteral(": Protokol ")),
             qPrintable(beh.chyby));
+    }
+
+    // An output that is an input under another name would overwrite it: the
+    // run writes nothing, says both names and ends with 2.
+    void vystupNaVstupe_data()
+    {
+        QTest::addColumn<QString>("druh");
+        QTest::addColumn<bool>("priecinok");
+        QTest::newRow("pdfJeOdkazNaVstup") << "odkaz" << false;
+        QTest::newRow("pdfJeTvrdyOdkazVstupu") << "tvrdy" << false;
+        QTest::newRow("vPriecinkuOdkazNaVstup") << "odkaz" << true;
+        QTest::newRow("vPriecinkuTvrdyOdkazVstupu") << "tvrdy" << true;
+    }
+    void vystupNaVstupe()
+    {
+        QFETCH(QString, druh);
+        QFETCH(bool, priecinok);
+        QTemporaryDir dir;
+        const QString vstup = dir.filePath(QStringLiteral("a.kr1"));
+        const QString iny = dir.filePath(QStringLiteral("b.kr1"));
+        QVERIFY(QFile::copy(kSuboryOkna + QStringLiteral("/zakladny.kr1"), vstup));
+        QVERIFY(QFile::copy(kSuboryOkna + QStringLiteral("/zakladny.kr1"), iny));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("pdf")));
+        const QString vystup = priecinok ? dir.filePath(QStringLiteral("pdf/a.pdf"))
+                                         : dir.filePath(QStringLiteral("a.pdf"));
+        if (druh == QStringLiteral("odkaz"))
+            QVERIFY(QFile::link(vstup, vystup));
+        else
+            QCOMPARE(
+                ::link(QFile::encodeName(vstup).constData(), QFile::encodeName(vystup).constData()),
+                0);
+        const QByteArray pred = Obsah(vstup);
+
+        const Beh beh = priecinok
+                            ? Spusti({QStringLiteral("--suhrn"), QStringLiteral("--pdf-priecinok"),
+                                      dir.filePath(QStringLiteral("pdf")), iny, vstup})
+                            : Spusti({QStringLiteral("--pdf"), vystup, vstup});
+
+        QCOMPARE(beh.kod, 2);
+        QCOMPARE(beh.chyby, QStringLiteral("chyba: protokol ") + vystup +
+                                QStringLiteral(" je ten istý súbor ako vstup ") + vstup +
+                                QStringLiteral("; nezapíše sa nič\n"));
+        QVERIFY(beh.vystup.isEmpty());
+        QCOMPARE(Obsah(vstup), pred);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("pdf/b.pdf"))));
+    }
+
+    // A file read and computed keeps its numbers in the table when its
+    // protocol cannot be written; the reason goes to standard error.
+    void zablokovanyPdfSTabulkou()
+    {
+        QTemporaryDir dir;
+        const QString subor = kSuboryOkna + QStringLiteral("/zakladny.kr1");
+        // A folder where the protocol would go: no file can take its place.
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("zakladny.pdf")));
+        const Beh bezPdf = Spusti({QStringLiteral("--suhrn"), subor});
+        QCOMPARE(bezPdf.kod, 0);
+
+        const Beh beh = Spusti(
+            {QStringLiteral("--suhrn"), QStringLiteral("--pdf-priecinok"), dir.path(), subor});
+
+        QCOMPARE(beh.kod, 2);
+        QCOMPARE(beh.vystup, bezPdf.vystup);
+        QVERIFY2(beh.chyby.startsWith(QStringLiteral("chyba: ") + subor + QStringLiteral(": ")),
+                 qPrintable(beh.chyby));
+        QCOMPARE(beh.chyby.count(u'\n'), 1);
+    }
+
+    // With no display the window says so in one line and ends with 2, never
+    // in Qt's own abort.
+    void bezDispleja_data()
+    {
+        QTest::addColumn<QStringList>("argumenty");
+        QTest::addColumn<QStringList>("prostredie");
+        const QString subor = kSuboryOkna + QStringLiteral("/zakladny.kr1");
+        QTest::newRow("ziadnyDisplej") << QStringList{} << QStringList{};
+        QTest::newRow("ziadnyDisplejSoSuborom") << QStringList{subor} << QStringList{};
+        QTest::newRow("displejOdmietaSpojenie")
+            << QStringList{} << QStringList{QStringLiteral("DISPLAY=:97531")};
+        QTest::newRow("displejOdmietaSpojenieSoSuborom")
+            << QStringList{subor} << QStringList{QStringLiteral("DISPLAY=:97531")};
+    }
+    void bezDispleja()
+    {
+        QFETCH(QStringList, argumenty);
+        QFETCH(QStringList, prostredie);
+        const Beh beh = Spusti(argumenty, prostredie);
+        QCOMPARE(beh.kod, 2);
+        QCOMPARE(beh.chyby,
+                 QStringLiteral("talvenix: okno programu potrebuje grafický displej, ale žiadny "
+                                "nie je dostupný; čo beží aj bez neho, vypíše talvenix --help.\n"));
+        QVERIFY(beh.vystup.isEmpty());
+    }
+
+    // Texts that look like formulas stay texts in the spreadsheet; control
+    // characters and the code page's undefined bytes reach neither output.
+    void vzorceARiadiaceZnaky()
+    {
+        QTemporaryDir dir;
+        const QString vzorec = dir.filePath(QStringLiteral("vzorec.kr1"));
+        QVERIFY(KopiaSTextami(vzorec, "=HYPERLINK(\"http://x\";\"y\")", "-2+3\x1b[31m"));
+        const QString riadiaci = dir.filePath(QStringLiteral("riadiaci\x1b]0;x\x07.kr1"));
+        QVERIFY(KopiaSTextami(riadiaci, "@SUM(A1)\x81", "\tTab"));
+        QVERIFY(QFile::copy(kSubory + QStringLiteral("/bez_mo.kr1"),
+                            dir.filePath(QStringLiteral("bez\x1b[2Jmo.kr1"))));
+
+        const Beh beh = Spusti({QStringLiteral("--suhrn"), vzorec, riadiaci,
+                                dir.filePath(QStringLiteral("bez\x1b[2Jmo.kr1"))});
+
+        QCOMPARE(beh.kod, 1);
+        const QString nahrada = QString(QChar(0xFFFD));
+        const QStringList riadky = QString::fromUtf8(beh.vystup).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(riadky.size(), 4);
+        const QStringList prvy = PoliaCsv(riadky.at(1));
+        QCOMPARE(prvy.at(1), QStringLiteral("'=HYPERLINK(\"http://x\";\"y\")"));
+        QCOMPARE(prvy.at(2), QStringLiteral("'-2+3") + nahrada + QStringLiteral("[31m"));
+        const QStringList druhy = PoliaCsv(riadky.at(2));
+        QCOMPARE(druhy.at(0), dir.filePath(QStringLiteral("riadiaci")) + nahrada +
+                                  QStringLiteral("]0;x") + nahrada + QStringLiteral(".kr1"));
+        QCOMPARE(druhy.at(1), QStringLiteral("'@SUM(A1)") + nahrada);
+        QCOMPARE(druhy.at(2), QStringLiteral("'") + nahrada + QStringLiteral("Tab"));
+        // Numbers stay numbers, a negative one too.
+        for (const QStringList& polia : {prvy, druhy})
+            for (qsizetype i = 3; i < polia.size() - 1; ++i)
+                QVERIFY2(!polia.at(i).startsWith(u'\''), qPrintable(polia.at(i)));
+        QCOMPARE(PoliaCsv(riadky.at(3)).at(0),
+                 dir.filePath(QStringLiteral("bez")) + nahrada + QStringLiteral("[2Jmo.kr1"));
+        QVERIFY2(beh.chyby.startsWith(QStringLiteral("varovanie: ") +
+                                      dir.filePath(QStringLiteral("bez")) + nahrada +
+                                      QStringLiteral("[2Jmo.kr1: ")),
+                 qPrintable(beh.chyby));
+
+        for (const QByteArray& vystup : {beh.vystup, beh.chyby.toUtf8()}) {
+            const QString text = QString::fromUtf8(vystup);
+            for (const QChar c : text)
+                QVERIFY2(c == u'\n' || !(c < u' ' || (c.unicode() >= 0x7F && c.unicode() <= 0x9F)),
+                         qPrintable(QString::number(c.unicode(), 16)));
+        }
     }
 
     // A refused file writes no protocol, so the next file of that name takes

@@ -6,10 +6,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <stdexcept>
 
 namespace {
 
@@ -86,6 +91,56 @@ private slots:
         QMessageBox box;
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Zrušiť"));
+    }
+
+    // Zrušiť in the error box closes the program as the close box does: the
+    // save prompt comes first when there are unsaved changes, and its Zrušiť
+    // keeps the program running.
+    void zrusitVChybe_data()
+    {
+        QTest::addColumn<bool>("zmena");
+        QTest::addColumn<int>("odpoved"); // -1: no prompt expected
+        QTest::addColumn<bool>("zatvorene");
+        QTest::addColumn<bool>("ulozene");
+        QTest::newRow("no changes: closes without asking") << false << -1 << true << false;
+        QTest::newRow("changes, Áno: saved, then closes")
+            << true << int(Dialogy::Odpoved::Ano) << true << true;
+        QTest::newRow("changes, Nie: closes unsaved")
+            << true << int(Dialogy::Odpoved::Nie) << true << false;
+        QTest::newRow("changes, Zrušiť: keeps running")
+            << true << int(Dialogy::Odpoved::Zrusit) << false << false;
+    }
+    void zrusitVChybe()
+    {
+        QFETCH(bool, zmena);
+        QFETCH(int, odpoved);
+        QFETCH(bool, zatvorene);
+        QFETCH(bool, ulozene);
+        QTemporaryDir priecinok;
+        const QString subor = priecinok.filePath(QStringLiteral("ulozene.kr1"));
+        FalosneDialogy dialogy;
+        Program program(*qApp, &dialogy);
+        program.Zobraz();
+        TfHlavny& hlavne = program.Hlavne();
+        QVERIFY(QTest::qWaitForWindowExposed(&hlavne));
+        if (zmena)
+            QTest::keyClicks(hlavne.findChild<QLineEdit*>(QStringLiteral("edStavba")), "Most");
+        QCOMPARE(hlavne.dokument().Zmena(), zmena);
+
+        dialogy.Chyby << false;
+        if (odpoved >= 0)
+            dialogy.OdpovedeUlozit << static_cast<Dialogy::Odpoved>(odpoved);
+        if (ulozene)
+            dialogy.SuboryUlozit << subor;
+        QVERIFY(!hlavne.SpustiPrikaz([] { throw std::runtime_error("Disk je plný"); }));
+        // The failed command has ended before the window closes.
+        QVERIFY(hlavne.isVisible());
+        QCoreApplication::processEvents();
+
+        QCOMPARE(hlavne.isVisible(), !zatvorene);
+        QCOMPARE(dialogy.Druhy().count(FalosneDialogy::Druh::OtazkaUlozit), odpoved >= 0 ? 1 : 0);
+        QCOMPARE(QFile::exists(subor), ulozene);
+        QVERIFY(dialogy.VsetkoZodpovedane());
     }
 
     // The run ends with the main window, also while the manual stays open.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <spawn.h>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -297,6 +299,70 @@ TEST_F(Priecinok, PlnyDiskNechaPredoslySubor)
     std::erase(mena, PlnyDisk::kVypln);
     EXPECT_EQ(mena, std::vector<std::string>{"posudenie.kr1"});
 }
+
+// ---------------------------------------------------------------- what interrupted saves left
+
+// One file in the folder before a save into it, and whether the save takes it away.
+struct PripadZvysku {
+    const char* meno;
+    const char* subor;
+    bool priecinok;  // a folder of that name rather than a file
+    bool odkaz;      // a link of that name to a file of another name
+    bool cudzi;      // owned by another user
+    int hodinStary;  // last changed so many hours ago
+    bool odstraneny; // gone after the save
+};
+
+std::ostream& operator<<(std::ostream& os, const PripadZvysku& p)
+{
+    return os << p.meno;
+}
+
+class Zvysky : public Priecinok, public ::testing::WithParamInterface<PripadZvysku> {};
+
+TEST_P(Zvysky, UlozenieOdstraniLenStareVlastne)
+{
+    const PripadZvysku& p = GetParam();
+    if (p.cudzi && ::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    const fs::path zvysok = koren_ / p.subor;
+    if (p.priecinok) {
+        ASSERT_TRUE(fs::create_directory(zvysok));
+    } else if (p.odkaz) {
+        Uloz(koren_ / "cielodkazu", kStary);
+        fs::create_symlink("cielodkazu", zvysok);
+    } else {
+        Uloz(zvysok, kStary);
+    }
+    if (p.cudzi) {
+        ASSERT_EQ(::lchown(zvysok.c_str(), 65534, 65534), 0);
+    }
+    timespec casy[2] = {};
+    casy[0].tv_sec = casy[1].tv_sec = std::time(nullptr) - p.hodinStary * 3600;
+    ASSERT_EQ(::utimensat(AT_FDCWD, zvysok.c_str(), casy, AT_SYMLINK_NOFOLLOW), 0);
+
+    EXPECT_FALSE(ZapisBezpecne(koren_ / "posudenie.kr1", kNovy));
+
+    std::error_code ec;
+    EXPECT_EQ(!fs::exists(fs::symlink_status(zvysok, ec)), p.odstraneny);
+    EXPECT_EQ(Obsah(koren_ / "posudenie.kr1"), kNovy);
+    if (p.odkaz) {
+        EXPECT_EQ(Obsah(koren_ / "cielodkazu"), kStary);
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Subory, Zvysky, ::testing::Values(
+    PripadZvysku{"StaryVlastny",          ".talvenix-ab12cd", false, false, false, 25, true},
+    PripadZvysku{"CerstvyVlastny",        ".talvenix-ab12cd", false, false, false, 23, false},
+    PripadZvysku{"StaryCudzi",            ".talvenix-ab12cd", false, false, true,  48, false},
+    PripadZvysku{"StaryInehoMena",        ".talvenix-ab12c",  false, false, false, 48, false},
+    PripadZvysku{"StaryBezBodky",         "talvenix-ab12cd",  false, false, false, 48, false},
+    PripadZvysku{"StaryVelkePismena",     ".talvenix-AB12CD", false, false, false, 48, false},
+    PripadZvysku{"StaryPriecinok",        ".talvenix-ab12cd", true,  false, false, 48, false},
+    PripadZvysku{"StaryOdkaz",            ".talvenix-ab12cd", false, true,  false, 48, false}
+), [](const auto& riadok) { return std::string(riadok.param.meno); });
+// clang-format on
 
 // ---------------------------------------------------------------- the wording
 

@@ -92,4 +92,44 @@ TEST(Cp1250, CoStrankaUdrzi)
         EXPECT_FALSE(JeVCp1250(z)) << static_cast<unsigned>(z);
 }
 
+// The five undefined bytes show as U+FFFD; an edit of the shown text gives
+// them back in order, so that a save writes the file's bytes again.
+struct PripadZobrazenia {
+    const char* nazov;
+    const char* bajty;     // the file's text
+    const char* zobrazeny; // as the window shows it
+    const char* upraveny;  // the shown text after the user's edit
+    const char* ulozene;   // the bytes a save writes then
+};
+
+std::ostream& operator<<(std::ostream& os, const PripadZobrazenia& p)
+{
+    return os << p.nazov;
+}
+
+class Zobrazenie : public ::testing::TestWithParam<PripadZobrazenia> {};
+
+TEST_P(Zobrazenie, NahradaATamASpat)
+{
+    const PripadZobrazenia& p = GetParam();
+    const std::string text = Cp1250NaUtf8(p.bajty);
+    EXPECT_EQ(Cp1250NaZobrazenie(text), p.zobrazeny);
+    EXPECT_EQ(Cp1250ZoZobrazenia(p.zobrazeny, text), text);
+    EXPECT_EQ(Utf8NaCp1250(Cp1250ZoZobrazenia(p.upraveny, text)), p.ulozene);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cp1250, Zobrazenie, ::testing::Values(
+    PripadZobrazenia{"bezNedefinovanych", "Most \x9E", "Most ž", "Most žx", "Most \x9Ex"},
+    PripadZobrazenia{"vsetkyPat", "\x81\x83\x88\x90\x98",
+                     "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD",
+                     "a\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD",
+                     "a\x81\x83\x88\x90\x98"},
+    PripadZobrazenia{"upravaOkolo", "A\x81" "B", "A\xEF\xBF\xBD" "B", "xA\xEF\xBF\xBD" "By",
+                     "xA\x81" "By"},
+    PripadZobrazenia{"zmazany", "A\x81" "B", "A\xEF\xBF\xBD" "B", "AB", "AB"},
+    PripadZobrazenia{"navyseJeOtaznik", "A", "A", "A\xEF\xBF\xBD", "A?"}),
+    [](const auto& riadok) { return std::string(riadok.param.nazov); });
+// clang-format on
+
 } // namespace

@@ -144,9 +144,11 @@ INSTANTIATE_TEST_SUITE_P(Subor, SuboryBezOkna, ::testing::Values(
         {{3, "0,0"}, {10, "0,70"}, {11, "0,00"}, {12, "900,0"}, {21, std::string(kSpravaChybaMo)}}},
     PripadSuboru{"textySaUvodzuju", Prilozeny("bodkociarka.kr1"), kKodUspech, {},
         {{1, "\"Obchvat; 2. etapa\""}, {2, "\"Vjazd \"\"Sever\"\"\""}}},
-    // 999 pedestrians are the field's 400: no message about the range.
-    PripadSuboru{"hodnotyAkoVPoliach", Prilozeny("mimo_poli.kr1"), kKodUspech, {},
-        {{3, "100000,0"}, {6, "15,46"}, {11, "1,00"}}},
+    // 999 pedestrians are the field's 400, said as the window says it on opening the file.
+    PripadSuboru{"hodnotyAkoVPoliach", Prilozeny("mimo_poli.kr1"), kKodUspech,
+        {"informácia: x.kr1: " + std::string(kSpravaChodciMimoRozsahu)},
+        {{3, "100000,0"}, {6, "15,46"}, {11, "1,00"},
+         {21, std::string(kSpravaChodciMimoRozsahu)}}},
     PripadSuboru{"bezVjazduPomlcky", Prilozeny("bez_vjazdu.kr1"), kKodUspech, {},
         {{5, "0,0"}, {13, "-"}, {17, "-"}, {18, "-"}, {20, "-"}}},
     PripadSuboru{"triPruhyBezChodcov", Prilozeny("tri_pruhy.kr1"), kKodUspech,
@@ -182,7 +184,7 @@ TEST(SuboryBezOkna, BodkaAkoOddelovac)
 
 struct PripadKodu {
     const char* nazov;
-    std::vector<int> subory; // 0 computed, 1 refused, 2 failed
+    std::vector<int> subory; // 0 computed, 1 refused, 2 failed, 3 computed without its PDF
     int kod;
 };
 
@@ -196,6 +198,8 @@ TEST_P(KodyUkoncenia, NajhorsiSubor)
         p.vypocet.Vykonany = stav == 0;
         if (stav == 2)
             p.Chyba = "chyba";
+        if (stav == 3)
+            p.ChybaVystupu = "protokol";
         posudenia.push_back(p);
     }
     EXPECT_EQ(KodUkoncenia(posudenia), GetParam().kod);
@@ -207,8 +211,68 @@ INSTANTIATE_TEST_SUITE_P(Kod, KodyUkoncenia, ::testing::Values(
     PripadKodu{"vsetkyVypocitane", {0, 0}, kKodUspech},
     PripadKodu{"odmietnutyMedziVypocitanymi", {0, 1, 0}, kKodOdmietnutyVypocet},
     PripadKodu{"chybaPredOdmietnutim", {2, 1}, kKodChybaSuboru},
-    PripadKodu{"chybaPoOdmietnuti", {1, 0, 2}, kKodChybaSuboru}),
+    PripadKodu{"chybaPoOdmietnuti", {1, 0, 2}, kKodChybaSuboru},
+    PripadKodu{"nezapisanyProtokol", {0, 3, 1}, kKodChybaSuboru}),
     [](const auto& riadok) { return std::string(riadok.param.nazov); });
 // clang-format on
+
+// ---------------------------------------------------------------- texts on the way out
+
+struct PripadTextu {
+    const char* nazov;
+    const char* text;
+    const char* bunka;    // as the table writes it
+    const char* hlasenie; // the text within a line of standard error
+};
+
+std::ostream& operator<<(std::ostream& os, const PripadTextu& p)
+{
+    return os << p.nazov;
+}
+
+class TextyVystupu : public ::testing::TestWithParam<PripadTextu> {};
+
+// A file's texts reach the table as texts and neither output as control characters.
+TEST_P(TextyVystupu, BunkaAHlasenie)
+{
+    const PripadTextu& t = GetParam();
+    PosudenieSuboru p;
+    p.Nazov = "a.kr1";
+    p.zadanie.Stavba = t.text;
+    p.vypocet.Vykonany = true;
+    p.vypocet.Spravy = {{DruhSpravy::Informacia, t.text}};
+    const std::vector<std::string> polia = Polia(RiadokSuhrnu(p, ",", "\n"));
+    EXPECT_EQ(polia.at(1), t.bunka);
+    EXPECT_EQ(polia.back(), t.bunka);
+    EXPECT_EQ(HlaseniaSuboru(p),
+              std::vector<std::string>{std::string("informácia: a.kr1: ") + t.hlasenie});
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Text, TextyVystupu, ::testing::Values(
+    PripadTextu{"rovnaSa",       "=1+2",        "'=1+2",             "=1+2"},
+    PripadTextu{"plus",          "+420 900",    "'+420 900",         "+420 900"},
+    PripadTextu{"minus",         "-2",          "'-2",               "-2"},
+    PripadTextu{"zavinac",       "@SUM(A1)",    "'@SUM(A1)",         "@SUM(A1)"},
+    PripadTextu{"tabulator",     "\tx",         "'\xEF\xBF\xBDx",    "\xEF\xBF\xBDx"},
+    PripadTextu{"navratVozika",  "\rx",         "'\xEF\xBF\xBDx",    "\xEF\xBF\xBDx"},
+    PripadTextu{"vnutriNie",     "a=b-c",       "a=b-c",             "a=b-c"},
+    PripadTextu{"escape",        "a\x1b[31mb",  "a\xEF\xBF\xBD[31mb", "a\xEF\xBF\xBD[31mb"},
+    PripadTextu{"nedefinovany",  "a\xC2\x81",   "a\xEF\xBF\xBD",     "a\xEF\xBF\xBD"},
+    PripadTextu{"zleUtf8",       "a\xFF",       "a\xEF\xBF\xBD",     "a\xEF\xBF\xBD"},
+    PripadTextu{"slovensky",     "Žilina",      "Žilina",            "Žilina"}),
+    [](const auto& riadok) { return std::string(riadok.param.nazov); });
+// clang-format on
+
+// A protocol that could not be written keeps the file's numbers in its line.
+TEST(SuboryBezOkna, NezapisanyProtokolDrziCisla)
+{
+    PosudenieSuboru p = PosudSubor(TALVENIX_SUBORY_PRIKAZOV "/tri_pruhy.kr1", "t.kr1", ",");
+    ASSERT_TRUE(p.Chyba.empty());
+    const std::string riadok = RiadokSuhrnu(p, ",", "\n");
+    p.ChybaVystupu = "Súbor sa nedá zapísať";
+    EXPECT_EQ(RiadokSuhrnu(p, ",", "\n"), riadok);
+    EXPECT_EQ(HlaseniaSuboru(p).back(), "chyba: t.kr1: Súbor sa nedá zapísať");
+}
 
 } // namespace

@@ -1,5 +1,5 @@
 // One main window with its scripted dialogs, as the window tests build it; the
-// error handler's "end at once" only records that it was asked for.
+// error handler's closing of the program only records that it was asked for.
 #pragma once
 
 #include "FalosneDialogy.h"

@@ -751,7 +751,8 @@ private slots:
         QCOMPARE(Cp1250(stavba), zoSuboru.at(1));
         QCOMPARE(stavba.size(), 73);
         QCOMPARE(Cp1250(p.Text("edAutor").text()), zoSuboru.at(5));
-        QCOMPARE(p.Text("edVjazd").text(), QStringLiteral("Vjazd\tč. 2 \u0081"));
+        // The byte the code page leaves undefined is shown, not dropped.
+        QCOMPARE(p.Text("edVjazd").text(), QStringLiteral("Vjazd\tč. 2 \uFFFD"));
 
         p.Spusti("mnUloz");
         QCOMPARE(Riadky(subor), zoSuboru);
@@ -768,6 +769,71 @@ private slots:
         QCOMPARE(pole.text(), stavba.chopped(1) + QLatin1Char('a'));
         Pis(pole, QStringLiteral("b"));
         QCOMPARE(pole.text().size(), 73);
+    }
+    // A byte the code page leaves undefined shows as U+FFFD and is written
+    // back as it came, also after the user edits the text around it.
+    void nedefinovanyBajtPoUprave()
+    {
+        PracoviskoSoSubormi p;
+        Zadanie z;
+        z.Vjazd = Cp1250NaUtf8("Vjazd \x81 \xE8. 2 \x98");
+        const QString subor = p.Cesta(QStringLiteral("bajty.kr1"));
+        {
+            QFile f(subor);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray::fromStdString(ZapisObsah(z, Vysledky{})));
+        }
+        const QList<QByteArray> zoSuboru = Riadky(subor);
+        QCOMPARE(zoSuboru.at(2), QByteArray("Vjazd \x81 \xE8. 2 \x98"));
+        p.okno.OtvorSubor(subor);
+        QLineEdit& vjazd = p.Text("edVjazd");
+        QCOMPARE(vjazd.text(), QStringLiteral("Vjazd \uFFFD č. 2 \uFFFD"));
+        vjazd.end(false);
+        Pis(vjazd, QStringLiteral("x"));
+        QCOMPARE(vjazd.text(), QStringLiteral("Vjazd \uFFFD č. 2 \uFFFDx"));
+        // Typed or pasted, U+FFFD stands for no byte and stays out.
+        vjazd.insert(QStringLiteral("\uFFFD"));
+        QCOMPARE(vjazd.text(), QStringLiteral("Vjazd \uFFFD č. 2 \uFFFDx"));
+        p.Spusti("mnUloz");
+        QCOMPARE(Riadky(subor).at(2), zoSuboru.at(2) + "x");
+    }
+
+    // A pedestrian count outside 0..400 in a file is limited by its field, the
+    // user is told so, and the assessment no longer holds the file's value.
+    void chodciMimoRozsahu_data()
+    {
+        QTest::addColumn<int>("vSubore");
+        QTest::addColumn<QString>("vPoli");
+        QTest::newRow("450") << 450 << QStringLiteral("400");
+        QTest::newRow("-5") << -5 << QStringLiteral("0");
+    }
+    void chodciMimoRozsahu()
+    {
+        QFETCH(int, vSubore);
+        QFETCH(QString, vPoli);
+        PracoviskoSoSubormi p;
+        Zadanie z;
+        z.Stavba = "Chodci";
+        z.Peso = vSubore;
+        const QString subor = p.Cesta(QStringLiteral("chodci.kr1"));
+        {
+            QFile f(subor);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray::fromStdString(ZapisObsah(z, Vysledky{})));
+        }
+        p.dialogy.SuboryOtvorit << subor;
+        p.Spusti("mnOtvor");
+        QCOMPARE(p.dialogy.Druhy(), (QList<Druh>{Druh::SuborOtvorit, Druh::Informacia}));
+        QCOMPARE(p.dialogy.Texty().constLast(),
+                 QStringLiteral("Intenzita chodcov môže byť len v intervale 0-400 chodcov za "
+                                "hodinu."));
+        QCOMPARE(p.Zobrazene("edPeso"), vPoli);
+        QCOMPARE(p.okno.windowTitle(), kPredpona + subor);
+        QVERIFY(p.okno.dokument().Zmena());
+        // Closing offers to save the limited count.
+        p.dialogy.OdpovedeUlozit << Odpoved::Nie;
+        QVERIFY(p.okno.close());
+        QCOMPARE(p.PocetVolani(Druh::OtazkaUlozit), 1);
     }
 };
 

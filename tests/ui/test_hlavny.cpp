@@ -807,7 +807,7 @@ private slots:
     {
         QTest::addColumn<bool>("ok");
         QTest::newRow("OK goes on") << true;
-        QTest::newRow("Cancel ends the program") << false;
+        QTest::newRow("Cancel closes the program") << false;
     }
     void chybaVPrikaze()
     {
@@ -822,10 +822,10 @@ private slots:
         QVERIFY(!vysledok);
         QVERIFY(!dokoncene);
         QCOMPARE(p.dialogy.Druhy(), QList<FalosneDialogy::Druh>{FalosneDialogy::Druh::Chyba});
-        QCOMPARE(
-            p.dialogy.Texty().constFirst(),
-            QStringLiteral("Disk Full.\n\nStlačte OK, ak chcete pokračovať a riskovať "
-                           "poškodenie údajov.\nStlačte Zrušiť, ak chcete program ihneď ukončiť."));
+        QCOMPARE(p.dialogy.Texty().constFirst(),
+                 QStringLiteral("Disk Full.\n\nStlačte OK, ak chcete pokračovať a riskovať "
+                                "poškodenie údajov.\nStlačte Zrušiť, ak chcete program ukončiť; "
+                                "neuložené zmeny vám ešte ponúkne uložiť."));
         QCOMPARE(p.ukoncene, !ok);
         QVERIFY(p.okno.SpustiPrikaz([] {}));
     }

@@ -95,7 +95,8 @@ private slots:
         QFETCH(QString, zaciatok);
         QCOMPARE(ObsluhaChyb::TextChyby(sprava),
                  zaciatok + "\n\nStlačte OK, ak chcete pokračovať a riskovať poškodenie údajov.\n"
-                            "Stlačte Zrušiť, ak chcete program ihneď ukončiť.");
+                            "Stlačte Zrušiť, ak chcete program ukončiť; neuložené zmeny vám "
+                            "ešte ponúkne uložiť.");
     }
 
     // The print dialog of a one-page protocol: with a printer no page range,

@@ -193,4 +193,30 @@ INSTANTIATE_TEST_SUITE_P(Tabulka, ZakladnaMierkaTest, ::testing::Values(
 ), [](const ::testing::TestParamInfo<PripadMierky>& riadok) { return std::string(riadok.param.nazov); });
 // clang-format on
 
+// A byte the file's code page leaves undefined is shown on the page and in the
+// PDF as U+FFFD in each identification text, never dropped nor sent as a
+// control character.
+TEST(NedefinovanyBajt, StranaAPdfUkazuNahradu)
+{
+    Zadanie zadanie = PrikladProtokolu();
+    for (std::string* text :
+         {&zadanie.Stavba, &zadanie.Vjazd, &zadanie.Rok, &zadanie.Datum, &zadanie.Autor})
+        *text = "A\xC2\x81"
+                "B";
+    ZaznamPlochy strana;
+    KresliProtokol(strana, Variant::Strana, ZakladnaMierka(600, 800), zadanie, VysledkyProtokolu(),
+                   ",");
+    ZaznamPlochy pdf;
+    KresliStranuPdf(pdf, zadanie, VysledkyProtokolu(), ",");
+    for (const ZaznamPlochy* plocha : {&strana, &pdf}) {
+        int nahrady = 0;
+        for (const Zaznam& z : plocha->zaznamy) {
+            EXPECT_EQ(z.text.find("\xC2\x81"), std::string::npos) << z.text;
+            nahrady += z.text == "A\xEF\xBF\xBD"
+                                 "B";
+        }
+        EXPECT_EQ(nahrady, 5);
+    }
+}
+
 } // namespace
