@@ -3,8 +3,7 @@
 #include "Dialogy.h"
 #include "ObrazokKrizovatky.h"
 #include "PlochaQPainter.h"
-#include "Pripona.h"
-#include "UlozSubor.h"
+#include "UlozenieObrazku.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -93,37 +92,14 @@ void ObrazokKrizovatkyPohlad::Kopiruj()
     QGuiApplication::clipboard()->setImage(Obrazok());
 }
 
-void ObrazokKrizovatkyPohlad::UlozObsah(const QString& cesta, const QByteArray& obsah)
-{
-    const QString dovod = UlozSubor(cesta, obsah);
-    if (!dovod.isEmpty())
-        dialogy_.Varovanie(
-            QStringLiteral("Súbor \"%1\" sa nepodarilo uložiť: %2").arg(cesta, dovod));
-}
-
 void ObrazokKrizovatkyPohlad::UlozPng()
 {
-    const QString vybrana = dialogy_.SuborUlozit(QStringLiteral("Uložiť obrázok ako PNG"),
-                                                 QStringLiteral("Obrázky PNG (*.png)|*.png"),
-                                                 QStringLiteral(".png"), poslednyPng_);
-    if (vybrana.isEmpty())
-        return;
-    const QString cesta = QString::fromStdString(SPriponou(vybrana.toStdString(), ".png"));
-    poslednyPng_ = cesta;
-    QBuffer pamat;
-    pamat.open(QIODevice::WriteOnly);
-    Obrazok().save(&pamat, "PNG");
-    UlozObsah(cesta, pamat.data());
+    UlozObrazok(dialogy_, DruhObrazku::Png, QStringLiteral("Uložiť obrázok ako PNG"), poslednyPng_,
+                [this] { return PngObrazku(Obrazok()); });
 }
 
 void ObrazokKrizovatkyPohlad::UlozSvg()
 {
-    const QString vybrana = dialogy_.SuborUlozit(QStringLiteral("Uložiť obrázok ako SVG"),
-                                                 QStringLiteral("Obrázky SVG (*.svg)|*.svg"),
-                                                 QStringLiteral(".svg"), poslednySvg_);
-    if (vybrana.isEmpty())
-        return;
-    const QString cesta = QString::fromStdString(SPriponou(vybrana.toStdString(), ".svg"));
-    poslednySvg_ = cesta;
-    UlozObsah(cesta, Svg());
+    UlozObrazok(dialogy_, DruhObrazku::Svg, QStringLiteral("Uložiť obrázok ako SVG"), poslednySvg_,
+                [this] { return Svg(); });
 }

@@ -44,7 +44,6 @@ protected:
 
 private:
     void Kresli(QPaintDevice& zariadenie, double sirka, double vyska) const;
-    void UlozObsah(const QString& cesta, const QByteArray& obsah);
 
     Dialogy& dialogy_;
     OkruznaKrizovatka krizovatka_;

@@ -4,8 +4,7 @@
 #include "Dialogy.h"
 #include "FarbyUrovni.h"
 #include "FormatCisel.h"
-#include "Pripona.h"
-#include "UlozSubor.h"
+#include "UlozenieObrazku.h"
 #include "Vypocet.h"
 
 #include <QAreaSeries>
@@ -443,39 +442,16 @@ void TfRezerva::btKopirujClick()
     QGuiApplication::clipboard()->setMimeData(obsah);
 }
 
-void TfRezerva::UlozObsah(const QString& cesta, const QByteArray& obsah)
-{
-    const QString dovod = UlozSubor(cesta, obsah);
-    if (!dovod.isEmpty())
-        dialogy_.Varovanie(
-            QStringLiteral("Súbor \"%1\" sa nepodarilo uložiť: %2").arg(cesta, dovod));
-}
-
 void TfRezerva::btPngClick()
 {
-    const QString vybrana = dialogy_.SuborUlozit(QStringLiteral("Uložiť graf ako PNG"),
-                                                 QStringLiteral("Obrázky PNG (*.png)|*.png"),
-                                                 QStringLiteral(".png"), poslednyPng_);
-    if (vybrana.isEmpty())
-        return;
-    const QString cesta = QString::fromStdString(SPriponou(vybrana.toStdString(), ".png"));
-    poslednyPng_ = cesta;
-    QBuffer pamat;
-    pamat.open(QIODevice::WriteOnly);
-    Obrazok().save(&pamat, "PNG");
-    UlozObsah(cesta, pamat.data());
+    UlozObrazok(dialogy_, DruhObrazku::Png, QStringLiteral("Uložiť graf ako PNG"), poslednyPng_,
+                [this] { return PngObrazku(Obrazok()); });
 }
 
 void TfRezerva::btSvgClick()
 {
-    const QString vybrana = dialogy_.SuborUlozit(QStringLiteral("Uložiť graf ako SVG"),
-                                                 QStringLiteral("Obrázky SVG (*.svg)|*.svg"),
-                                                 QStringLiteral(".svg"), poslednySvg_);
-    if (vybrana.isEmpty())
-        return;
-    const QString cesta = QString::fromStdString(SPriponou(vybrana.toStdString(), ".svg"));
-    poslednySvg_ = cesta;
-    UlozObsah(cesta, Svg());
+    UlozObrazok(dialogy_, DruhObrazku::Svg, QStringLiteral("Uložiť graf ako SVG"), poslednySvg_,
+                [this] { return Svg(); });
 }
 
 void TfRezerva::btTlacClick()
