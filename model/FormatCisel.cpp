@@ -163,3 +163,79 @@ std::string FormatVeliciny(Velicina velicina, double hodnota, Vystup vystup,
     const TvarCisla tvar = TvarVeliciny(velicina, vystup);
     return tvar.cele ? FormatCele(hodnota) : FormatPevne(hodnota, tvar.desatinne, oddelovac);
 }
+
+namespace {
+
+// The length of the blank that starts `text`, or 0: a blank, a no-break
+// space (U+00A0) or a narrow no-break space (U+202F).
+std::size_t DlzkaMedzery(std::string_view text)
+{
+    if (text.starts_with(' ') || text.starts_with('\t'))
+        return 1;
+    if (text.starts_with("\xC2\xA0"))
+        return 2;
+    if (text.starts_with("\xE2\x80\xAF"))
+        return 3;
+    return 0;
+}
+
+bool JeCifra(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+std::optional<double> PrecitajCislo(std::string_view text, bool cele)
+{
+    while (const std::size_t n = DlzkaMedzery(text))
+        text.remove_prefix(n);
+    for (bool skratene = true; skratene;) {
+        skratene = false;
+        for (const std::size_t n : {1, 2, 3})
+            if (text.size() >= n && DlzkaMedzery(text.substr(text.size() - n)) == n) {
+                text.remove_suffix(n);
+                skratene = true;
+                break;
+            }
+    }
+    std::string cislo;
+    std::size_t i = 0;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        if (text.front() == '-')
+            cislo += '-';
+        i = 1;
+    }
+    bool cifra = false;
+    bool oddelovac = false;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (JeCifra(c)) {
+            cislo += c;
+            cifra = true;
+            ++i;
+        } else if (c == ',' || c == '.') {
+            if (cele || oddelovac)
+                return std::nullopt;
+            oddelovac = true;
+            cislo += '.';
+            ++i;
+        } else if (const std::size_t n = DlzkaMedzery(text.substr(i))) {
+            // Grouping stands only between two digits.
+            if (i == 0 || !JeCifra(text[i - 1]) || i + n >= text.size() || !JeCifra(text[i + n]))
+                return std::nullopt;
+            i += n;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!cifra)
+        return std::nullopt;
+    double hodnota = 0;
+    const char* koniec = cislo.data() + cislo.size();
+    const auto [kde, chyba] =
+        std::from_chars(cislo.data(), koniec, hodnota, std::chars_format::fixed);
+    if (chyba != std::errc{} || kde != koniec || !std::isfinite(hodnota))
+        return std::nullopt;
+    return hodnota;
+}

@@ -1,8 +1,10 @@
-// Numbers as the user reads them: in the results grid, the protocol and the PDF.
-// One place, so that every output rounds and separates the same way.
+// Numbers as the user reads them: in the results grid, the protocol and the PDF,
+// and as the user types them into a number field. One place, so that every
+// output rounds and separates the same way.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,3 +57,12 @@ TvarCisla TvarVeliciny(Velicina velicina, Vystup vystup);
 // The text of a quantity's value as that output shows it.
 std::string FormatVeliciny(Velicina velicina, double hodnota, Vystup vystup,
                            std::string_view oddelovac);
+
+// A number as the user types it (UTF-8), read in full or not at all: a comma
+// and a full stop both separate the decimals, whatever the locale, since a
+// Slovak user types the one and the numeric keypad the other; a blank, a
+// no-break space or a narrow no-break space between two digits groups them;
+// blanks around the number and a leading "+" or "-" are allowed. A whole
+// number (`cele`) takes no separator at all. Nothing when the text is no
+// number in full.
+std::optional<double> PrecitajCislo(std::string_view text, bool cele);

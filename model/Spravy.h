@@ -18,6 +18,6 @@ inline constexpr std::string_view kSpravaChodciDvojpruhovyNad1400 =
     "Zaťaženie dvojpruhového vjazdu je nad 1 400 j.v./h, preto sa zníženie kapacity vplyvom "
     "chodcov nestanoví.";
 inline constexpr std::string_view kSpravaChodciTrojpruhovy =
-    "Pri trojpruhovom vjazde sa podla TP 04/2004 vplyv chodcov neposudzuje.";
+    "Pri trojpruhovom vjazde sa podľa TP 04/2004 vplyv chodcov neposudzuje.";
 inline constexpr std::string_view kSpravaNulovaKapacita =
     "Maximálna kapacita vjazdu je 0 j.v./h, preto sa stupeň vyťaženia vjazdu nestanoví.";

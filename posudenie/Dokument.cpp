@@ -5,6 +5,7 @@
 #include "Spravy.h"
 #include "Subor.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 #include <variant>
@@ -19,7 +20,47 @@ std::string PlnaCesta(const std::string& cesta)
     return std::filesystem::absolute(std::filesystem::path(cesta)).lexically_normal().string();
 }
 
+// The user's home folder, where the dialogs open before any work is done.
+std::string Domov()
+{
+    const char* domov = std::getenv("HOME");
+    return domov ? std::string(domov) : std::string();
+}
+
+std::string SLomkou(std::string priecinok)
+{
+    if (!priecinok.empty() && priecinok.back() != '/')
+        priecinok += '/';
+    return priecinok;
+}
+
 } // namespace
+
+std::string Dokument::PriecinokDialogu(const std::string& nazovSuboru,
+                                       const std::string& poslednyVDialogu,
+                                       const std::string& domov)
+{
+    namespace fs = std::filesystem;
+    if (!nazovSuboru.empty())
+        return SLomkou(fs::path(nazovSuboru).parent_path().string());
+    if (!poslednyVDialogu.empty())
+        return SLomkou(fs::path(PlnaCesta(poslednyVDialogu)).parent_path().string());
+    return SLomkou(domov);
+}
+
+std::string Dokument::NavrhPdf(const std::string& nazovSuboru, const std::string& poslednyPdf,
+                               const std::string& domov)
+{
+    const std::string priecinok = PriecinokDialogu(nazovSuboru, poslednyPdf, domov);
+    if (nazovSuboru.empty())
+        return priecinok;
+    return priecinok + std::filesystem::path(nazovSuboru).stem().string() + ".pdf";
+}
+
+std::string Dokument::NavrhPdf(const std::string& poslednyPdf) const
+{
+    return NavrhPdf(nazovSuboru_, poslednyPdf, Domov());
+}
 
 Dokument::Dokument(Pouzivatel& pouzivatel, std::function<std::string()> dnes)
     : pouzivatel_(pouzivatel)
@@ -100,7 +141,8 @@ bool Dokument::Uloz()
 
 bool Dokument::UlozAko()
 {
-    const std::string vybrana = pouzivatel_.SuborUlozit("Uložiť súbor ako ...", posledneUlozenie_);
+    const std::string vybrana = pouzivatel_.SuborUlozit(
+        "Uložiť súbor ako ...", PriecinokDialogu(nazovSuboru_, posledneUlozenie_, Domov()));
     if (vybrana.empty())
         return false;
     // The open dialog lists "*.kr1" only: a name that does not end so would
@@ -133,7 +175,8 @@ Dokument::Nahrada Dokument::Otvor()
 {
     if (!PonukniUlozenie())
         return Nahrada::Ziadna;
-    const std::string cesta = pouzivatel_.SuborOtvorit("Otvoriť súbor", posledneOtvorenie_);
+    const std::string cesta = pouzivatel_.SuborOtvorit(
+        "Otvoriť súbor", PriecinokDialogu(nazovSuboru_, posledneOtvorenie_, Domov()));
     if (cesta.empty())
         return Nahrada::Ziadna;
     posledneOtvorenie_ = cesta;

@@ -52,6 +52,18 @@ public:
     // chose to stay (Zrušiť, or no file name for the save).
     bool Zatvor();
 
+    // Where a file dialog opens, as a folder ending in "/": the folder of the
+    // bound file; without one, the folder of the name last chosen in that
+    // dialog; without that, the home folder (empty when there is none).
+    static std::string PriecinokDialogu(const std::string& nazovSuboru,
+                                        const std::string& poslednyVDialogu,
+                                        const std::string& domov);
+    // What the PDF export's dialog proposes: the bound file's name with
+    // ".pdf" in its folder; without a file, the folder alone, as above.
+    static std::string NavrhPdf(const std::string& nazovSuboru, const std::string& poslednyPdf,
+                                const std::string& domov);
+    std::string NavrhPdf(const std::string& poslednyPdf) const;
+
     // Empties the assessment as New does after its prompt and the unbinding:
     // the author and the lane counts stay.
     void NovePosudenie();

@@ -16,8 +16,9 @@ public:
     virtual Odpoved OtazkaUlozit(const std::string& text) = 0;
     // OK and Cancel; true only on OK.
     virtual bool Potvrdenie(const std::string& text) = 0;
-    // A ".kr1" file to read or to write; `posledny` is the name chosen last in
-    // the same dialog. Empty when the dialog was cancelled.
+    // A ".kr1" file to read or to write; `posledny` is where the dialog opens:
+    // a folder ending in "/", or a name to propose. Empty when the dialog was
+    // cancelled.
     virtual std::string SuborOtvorit(const std::string& titulok, const std::string& posledny) = 0;
     virtual std::string SuborUlozit(const std::string& titulok, const std::string& posledny) = 0;
     // A warning or an information, with one OK button.

@@ -35,6 +35,11 @@ public:
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
+    // The sheet scrolls as a page does, wherever the focus or the mouse is:
+    // the wheel and the keys up and down, Shift+wheel and the side arrows
+    // sideways; Escape hides the window.
+    void keyPressEvent(QKeyEvent* udalost) override;
+    void wheelEvent(QWheelEvent* udalost) override;
 
 private slots:
     void scbrHorizontChange(int pozicia);
@@ -42,6 +47,8 @@ private slots:
 
 private:
     void RozmiestniPosuvniky();
+    bool Posun(const QKeyEvent& udalost);
+    void Posun(const QWheelEvent& udalost);
 
     std::unique_ptr<Ui::TfProtokol> ui;
     QImage obraz_;

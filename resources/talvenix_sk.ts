@@ -80,35 +80,35 @@
     <name>QPrintDialog</name>
     <message>
         <source>Left to Right, Top to Bottom</source>
-        <translation>Zľava doprava, zhora nadol</translation>
+        <translation>Zľava, zhora</translation>
     </message>
     <message>
         <source>Left to Right, Bottom to Top</source>
-        <translation>Zľava doprava, zdola nahor</translation>
+        <translation>Zľava, zdola</translation>
     </message>
     <message>
         <source>Right to Left, Bottom to Top</source>
-        <translation>Sprava doľava, zdola nahor</translation>
+        <translation>Sprava, zdola</translation>
     </message>
     <message>
         <source>Right to Left, Top to Bottom</source>
-        <translation>Sprava doľava, zhora nadol</translation>
+        <translation>Sprava, zhora</translation>
     </message>
     <message>
         <source>Bottom to Top, Left to Right</source>
-        <translation>Zdola nahor, zľava doprava</translation>
+        <translation>Zdola, zľava</translation>
     </message>
     <message>
         <source>Bottom to Top, Right to Left</source>
-        <translation>Zdola nahor, sprava doľava</translation>
+        <translation>Zdola, sprava</translation>
     </message>
     <message>
         <source>Top to Bottom, Left to Right</source>
-        <translation>Zhora nadol, zľava doprava</translation>
+        <translation>Zhora, zľava</translation>
     </message>
     <message>
         <source>Top to Bottom, Right to Left</source>
-        <translation>Zhora nadol, sprava doľava</translation>
+        <translation>Zhora, sprava</translation>
     </message>
     <message>
         <source>All Pages</source>
@@ -212,6 +212,10 @@ Vypnite jednu z nich.</translation>
 </context>
 <context>
     <name>QPrintSettingsOutput</name>
+    <message>
+        <source>Off</source>
+        <translation>Vypnutá</translation>
+    </message>
     <message>
         <source>Page Set:</source>
         <translation>Sada strán:</translation>
@@ -329,6 +333,29 @@ Vypnite jednu z nich.</translation>
         <source>Top Secret</source>
         <comment>CUPS Banner page</comment>
         <translation>Prísne tajná</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>Priečinok</translation>
+    </message>
+</context>
+<context>
+    <name>QtDialogy</name>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n bajt</numerusform>
+            <numerusform>%n bajty</numerusform>
+            <numerusform>%n bajtov</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Assessment (*.kr1)</source>
+        <translation>Posúdenie (*.kr1)</translation>
     </message>
 </context>
 </TS>

@@ -31,11 +31,6 @@ bool JeMedzera(QChar c)
     return c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x202F);
 }
 
-bool JeCifra(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
 // The fields are as narrow as the layout drew them: 65 pixels must show
 // "100000,0" whole. The style's arrows take 14 of them; these take fewer and
 // give the rest to the text.
@@ -189,8 +184,8 @@ QValidator::State CisloPole::validate(QString& text, int&) const
 {
     const QChar ciarka = DesatinnaCiarka();
     for (const QChar c : std::as_const(text)) {
-        // Separators are let through also where they make no number: dropped
-        // silently, "1,5" would become 15.
+        // Both separators are let through in every locale: dropped silently,
+        // "1,5" would become 15.
         const bool povoleny = c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('+') ||
                               JeMedzera(c) || c == QLatin1Char('.') || c == QLatin1Char(',') ||
                               c == ciarka;
@@ -202,48 +197,19 @@ QValidator::State CisloPole::validate(QString& text, int&) const
 
 void CisloPole::fixup(QString&) const {}
 
-// The full stop is taken as the decimal separator too: the numeric keypad
-// types it. A comma where the locale's separator is a full stop may be meant
-// as grouping, so it makes the text no number rather than a guess.
 std::optional<double> CisloPole::PrecitajText(const QString& text) const
 {
-    const QString orezany = text.trimmed();
-    QString t;
-    t.reserve(orezany.size());
-    for (qsizetype i = 0; i < orezany.size(); ++i) {
-        const QChar c = orezany[i];
-        if (JeMedzera(c)) {
-            const bool medziCiframi = i > 0 && JeCifra(orezany[i - 1]) && i + 1 < orezany.size() &&
-                                      JeCifra(orezany[i + 1]);
-            if (!medziCiframi)
-                return std::nullopt;
-            continue;
-        }
-        t += c;
-    }
-    if (cele_) {
-        if (t.contains(QLatin1Char('.')) || t.contains(QLatin1Char(',')) ||
-            t.contains(DesatinnaCiarka()))
-            return std::nullopt; // not a whole number
-    } else {
-        t.replace(DesatinnaCiarka(), QLatin1Char('.'));
-    }
-    if (t.startsWith(QLatin1Char('+')))
-        t.remove(0, 1);
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool cislo = false;
-    const double precitana = c.toDouble(t, &cislo);
-    if (!cislo || !std::isfinite(precitana))
-        return std::nullopt;
-    return precitana;
+    // A locale whose separator is neither of the two has its own read as well.
+    QString t = text;
+    t.replace(DesatinnaCiarka(), QLatin1Char('.'));
+    return PrecitajCislo(t.toStdString(), cele_);
 }
 
 void CisloPole::PrevezmiText(const QString& text)
 {
     const std::optional<double> precitana = PrecitajText(text);
     if (!precitana)
-        return; // not a number: the value stays, and shows again before a command
+        return; // not a number: the last value stays, and shows again before a command
     const double nova = Uloz(Obmedz(*precitana));
     if (nova == hodnota_)
         return;

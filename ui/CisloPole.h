@@ -6,9 +6,9 @@
 // rounded and announces that change.
 //
 // A typed text is read in full or not at all: blanks between digits group
-// them, a decimal field takes the user's decimal separator and the full stop.
-// A text that is no number leaves the value, and the field shows the value
-// again before any command uses it.
+// them, a decimal field takes the comma and the full stop alike, whatever the
+// locale. A text that is no number leaves the last value, and the field shows
+// that value again before any command uses it.
 #pragma once
 
 #include <QAbstractSpinBox>

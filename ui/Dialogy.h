@@ -28,6 +28,8 @@ public:
     // Error icon titled with the application title, OK and Cancel; true = OK.
     virtual bool Chyba(const QString& text) = 0;
     // Filters in the form "Description (*.x)|*.x". An empty result = cancelled.
+    // `posledny` is where the dialog opens: a folder ending in "/", or a name
+    // to propose in its folder.
     virtual QString SuborOtvorit(const QString& titulok, const QString& filter,
                                  const QString& posledny) = 0;
     // Asks before overwriting and appends `pripona` to a name typed without one.

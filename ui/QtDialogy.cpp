@@ -1,17 +1,22 @@
 #include "QtDialogy.h"
 
+#include "DovodChyby.h"
 #include "KalendarDialog.h"
 #include "Pripona.h"
 #include "Vyrobca.h"
 #include "ZUtf8.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
+#include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -22,6 +27,8 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -30,11 +37,16 @@ QString TitulokProgramu()
     return ZUtf8(kNazovProgramu);
 }
 
-// The dialog opens where the last chosen file was, with its name filled in.
+// The dialog opens in a folder given with its "/" at the end, or where a
+// proposed name lies, with the name filled in.
 void NastavPoslednySubor(QFileDialog& dlg, const QString& posledny)
 {
     if (posledny.isEmpty())
         return;
+    if (posledny.endsWith(QLatin1Char('/'))) {
+        dlg.setDirectory(posledny);
+        return;
+    }
     const QFileInfo info(posledny);
     dlg.setDirectory(info.absolutePath());
     dlg.selectFile(info.fileName());
@@ -71,8 +83,34 @@ private:
     QString pripona_;
 };
 
+// Qt writes a small file's size with the locale's one word for bytes ("579
+// bajty") and calls a ".kr1" file by whatever type it guesses; both come
+// from the program's catalogue, the plural as Slovak counts it.
+class SlovenskeStlpce final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* model = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !model || (index.column() != 1 && index.column() != 2))
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex zdroj = mapToSource(index);
+        if (model->isDir(zdroj))
+            return QIdentityProxyModel::data(index, role);
+        if (index.column() == 1 && model->size(zdroj) < 1024)
+            return QCoreApplication::translate("QtDialogy", "%n byte(s)", nullptr,
+                                               static_cast<int>(model->size(zdroj)));
+        if (index.column() == 2 && model->fileInfo(zdroj).suffix().compare(
+                                       QStringLiteral("kr1"), Qt::CaseInsensitive) == 0)
+            return QCoreApplication::translate("QtDialogy", "Assessment (*.kr1)");
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
 QString VybranySubor(QFileDialog& dlg)
 {
+    dlg.setProxyModel(new SlovenskeStlpce(&dlg));
     ZvacsiSuborovyDialog(dlg);
     if (dlg.exec() != QDialog::Accepted)
         return {};
@@ -128,9 +166,53 @@ protected:
 
 } // namespace
 
+QString DovodTlaceDoSuboru(const QString& cesta)
+{
+    namespace fs = std::filesystem;
+    if (cesta.isEmpty())
+        return {};
+    const fs::path priecinok = fs::absolute(fs::path(cesta.toStdString())).parent_path();
+    std::error_code chyba;
+    const fs::file_status stav = fs::status(priecinok, chyba);
+    if (stav.type() == fs::file_type::not_found)
+        return QString::fromStdString(
+            DovodChyby(std::make_error_code(std::errc::no_such_file_or_directory)));
+    if (!chyba && stav.type() != fs::file_type::directory)
+        return QString::fromStdString(DovodChyby(std::make_error_code(std::errc::not_a_directory)));
+    return {};
+}
+
+namespace {
+
+// Qt's print dialog calls a file in a missing folder write-protected; this
+// one says why first.
+class DialogTlace final : public QPrintDialog {
+public:
+    using QPrintDialog::QPrintDialog;
+
+    void accept() override
+    {
+        const auto* subor = findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (subor && subor->isEnabled() && subor->isVisibleTo(this)) {
+            const QString dovod = DovodTlaceDoSuboru(subor->text());
+            if (!dovod.isEmpty()) {
+                PripravSpravu(TypSpravy::Varovanie,
+                              QStringLiteral("Do súboru „%1“ sa nedá tlačiť: %2.")
+                                  .arg(QDir::toNativeSeparators(subor->text()), dovod),
+                              this)
+                    ->exec();
+                return;
+            }
+        }
+        QPrintDialog::accept();
+    }
+};
+
+} // namespace
+
 std::unique_ptr<QPrintDialog> PripravDialogTlace(QPrinter& tlaciaren, QWidget* rodic)
 {
-    auto dlg = std::make_unique<QPrintDialog>(&tlaciaren, rodic);
+    std::unique_ptr<QPrintDialog> dlg = std::make_unique<DialogTlace>(&tlaciaren, rodic);
     dlg->setOptions(MoznostiTlace(!QPrinterInfo::availablePrinters().isEmpty()));
     // Qt 6.4 shows its page range group ("Strany od", "Pages", the page set)
     // with a CUPS printer whatever the options say; the protocol has one page.
@@ -160,6 +242,19 @@ void ZvacsiSuborovyDialog(QFileDialog& dlg)
         const QString datum =
             QLocale().toString(QDateTime(QDate(2000, 12, 28), QTime(23, 59)), QLocale::ShortFormat);
         zoznam->header()->resizeSection(3, metriky.horizontalAdvance(datum) +
+                                               4 * metriky.averageCharWidth());
+        // The type column shows its longest names whole.
+        int typ = 0;
+        for (const QString& nazov :
+             {QCoreApplication::translate("QAbstractFileIconProvider", "Folder",
+                                          "All other platforms"),
+              QCoreApplication::translate("QtDialogy", "Assessment (*.kr1)")})
+            typ = std::max(typ, metriky.horizontalAdvance(nazov));
+        zoznam->header()->resizeSection(2, typ + 4 * metriky.averageCharWidth());
+        // And the size column the longest count of bytes.
+        const QString velkost =
+            QCoreApplication::translate("QtDialogy", "%n byte(s)", nullptr, 1023);
+        zoznam->header()->resizeSection(1, metriky.horizontalAdvance(velkost) +
                                                4 * metriky.averageCharWidth());
     }
 }

@@ -19,6 +19,11 @@ QString FilterPreQt(const QString& filter);
 // print into a file only when no printer is installed.
 QAbstractPrintDialog::PrintDialogOptions MoznostiTlace(bool jeTlaciaren);
 
+// Why the print dialog cannot print into the file at `cesta`, in the program's
+// words, where Qt would blame a write protection; empty where Qt's own check
+// says it right (a folder, a protected file).
+QString DovodTlaceDoSuboru(const QString& cesta);
+
 // The print dialog with those options, ready to be shown.
 std::unique_ptr<QPrintDialog> PripravDialogTlace(QPrinter& tlaciaren, QWidget* rodic);
 

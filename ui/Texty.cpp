@@ -22,5 +22,11 @@ QString NacitajText(const QString& cesta)
     text.replace(QStringLiteral("{KONTAKT}"), kontakt.join(QLatin1Char('\n')));
     text.replace(QStringLiteral("{WEB}"), ZUtf8(kWebVyrobcu));
     text.replace(QStringLiteral("{EMAIL}"), ZUtf8(kEmailVyrobcu));
+    text.replace(QStringLiteral("{VERZIA}"), Verzia());
     return text;
+}
+
+QString Verzia()
+{
+    return QStringLiteral(TALVENIX_VERZIA);
 }

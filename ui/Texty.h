@@ -4,6 +4,9 @@
 
 #include <QString>
 
-// The text of the resource `cesta` with {WEB}, {EMAIL} and the line {KONTAKT}
-// (the contact block) filled in.
+// The text of the resource `cesta` with {WEB}, {EMAIL}, {VERZIA} and the line
+// {KONTAKT} (the contact block) filled in.
 QString NacitajText(const QString& cesta);
+
+// The version of this build, as the help windows name it.
+QString Verzia();

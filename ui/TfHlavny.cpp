@@ -2,6 +2,7 @@
 
 #include "CisloPole.h"
 #include "Cp1250.h"
+#include "Datum.h"
 #include "Dialogy.h"
 #include "FormatCisel.h"
 #include "JednotkoveVozidla.h"
@@ -52,7 +53,7 @@ TfHlavny::TfHlavny(Dialogy& dialogy, ObsluhaChyb& obsluhaChyb, QWidget* parent)
     , dialogy_(dialogy)
     , obsluhaChyb_(obsluhaChyb)
     , pouzivatel_(std::make_unique<PouzivatelDialogmi>(dialogy))
-    , dokument_(*pouzivatel_, [] { return DnesnyDatum().toStdString(); })
+    , dokument_(*pouzivatel_, [] { return TextDatumu(Dnes()); })
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -253,24 +254,6 @@ std::string TfHlavny::Oddelovac()
     return QLocale().decimalPoint().toStdString();
 }
 
-QString TfHlavny::DnesnyDatum()
-{
-    return TextDatumu(QDate::currentDate());
-}
-
-QString TfHlavny::TextDatumu(const QDate& datum)
-{
-    const QString kratky = QLocale().toString(datum, QLocale::ShortFormat);
-    // A locale whose date the file's code page cannot hold (other digits,
-    // other scripts) would save it as question marks.
-    const bool zapisatelny = std::all_of(kratky.cbegin(), kratky.cend(), [](QChar znak) {
-        return !znak.isSurrogate() && JeVCp1250(znak.unicode());
-    });
-    if (zapisatelny)
-        return kratky;
-    return QLocale::c().toString(datum, QStringLiteral("d. M. yyyy"));
-}
-
 // ---------------------------------------------------------------- the assessment
 
 void TfHlavny::ZobrazPosudenie(Dokument::Nahrada nahrada)
@@ -308,6 +291,7 @@ void TfHlavny::ZobrazPosudenie(Dokument::Nahrada nahrada)
         ZobrazVysledky(RiadkyZVysledkov(dokument_.Obsah().vysledky, Oddelovac()));
     else
         ZobrazVysledky({});
+    RezervaNovehoPosudenia();
 }
 
 void TfHlavny::ZobrazVysledky(const std::array<std::string, 10>& riadky)
@@ -539,11 +523,13 @@ void TfHlavny::edPesoChange()
 
 void TfHlavny::Label17Click()
 {
-    const std::optional<QDate> datum = dialogy_.Kalendar(datumKalendara_);
+    // The calendar opens on the date the field holds, or on today.
+    const Datum d = PrecitajDatum(ui->edDatum->text().toStdString()).value_or(Dnes());
+    const std::optional<QDate> datum = dialogy_.Kalendar(QDate(d.Rok, d.Mesiac, d.Den));
     if (!datum)
         return;
-    datumKalendara_ = *datum;
-    ui->edDatum->setText(TextDatumu(*datum));
+    ui->edDatum->setText(
+        QString::fromStdString(TextDatumu({datum->year(), datum->month(), datum->day()})));
 }
 
 bool TfHlavny::eventFilter(QObject* objekt, QEvent* udalost)

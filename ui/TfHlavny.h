@@ -117,6 +117,10 @@ private:
     void edKlbakChange();
     void VymazJV();
 
+    // An open reserve window shows the new assessment's reserve, or closes
+    // when its computation would be refused.
+    void RezervaNovehoPosudenia();
+
     // Lane counts.
     void cbPruhyOkruhuChange();
     void cbPruhyVjazduChange();
@@ -140,9 +144,6 @@ private:
 
     void ZobrazVysledky(const std::array<std::string, 10>& riadky);
     static std::string Oddelovac();
-    static QString DnesnyDatum();
-    // The locale's short date, or "d. M. yyyy" where the file could not hold it.
-    static QString TextDatumu(const QDate& datum);
 
     std::unique_ptr<Ui::TfHlavny> ui;
     Dialogy& dialogy_;
@@ -151,8 +152,6 @@ private:
     Dokument dokument_;
     // The fields are being filled from the document: that is no edit.
     bool plni_ = false;
-    // The calendar opens on the date last accepted in it.
-    QDate datumKalendara_{2007, 4, 7};
     // The file dialogs open with the name last chosen in each.
     QString posledneOtvorenie_;
     QString posledneUlozenie_;
@@ -160,6 +159,6 @@ private:
     std::function<TfProtokol*()> fProtokol_;
     QPointer<TfRezerva> fRezerva_;
     std::unique_ptr<QPrinter> tlaciaren_;
-    // The PDF export's save dialog opens with the name chosen last.
+    // The PDF chosen last: its folder is where the next opens without a file.
     QString poslednyPdf_;
 };

@@ -41,9 +41,10 @@ void TfHlavny::mnPDFClick()
 {
     CisloPole::ZobrazHodnotuZameraneho(*this);
     btVypocetClick();
-    const QString vybrana = dialogy().SuborUlozit(QStringLiteral("Export do súboru"),
-                                                  QStringLiteral("PDF súbory (*.pdf)|*.pdf"),
-                                                  QStringLiteral(".pdf"), poslednyPdf_);
+    const QString vybrana = dialogy().SuborUlozit(
+        QStringLiteral("Export do súboru"), QStringLiteral("PDF súbory (*.pdf)|*.pdf"),
+        QStringLiteral(".pdf"),
+        QString::fromStdString(dokument_.NavrhPdf(poslednyPdf_.toStdString())));
     if (vybrana.isEmpty())
         return;
     const QString cesta = QString::fromStdString(SPriponou(vybrana.toStdString(), ".pdf"));

@@ -4,6 +4,7 @@
 
 #include "CisloPole.h"
 #include "TfRezerva.h"
+#include "Vypocet.h"
 
 void TfHlavny::mnRezervaClick()
 {
@@ -25,4 +26,18 @@ void TfHlavny::mnRezervaClick()
     fRezerva_->show();
     fRezerva_->raise();
     fRezerva_->activateWindow();
+}
+
+// The document stays as the command left it: the reserve is computed on a copy,
+// and a refusal says nothing here, the next computation will.
+void TfHlavny::RezervaNovehoPosudenia()
+{
+    if (!fRezerva_ || !fRezerva_->isVisible())
+        return;
+    Zadanie z = dokument_.Obsah().zadanie;
+    Vysledky v;
+    if (Vypocitaj(z, v, Oddelovac()).Vykonany)
+        fRezerva_->Zobraz(z);
+    else
+        fRezerva_->close();
 }

@@ -11,6 +11,7 @@ TfManual::TfManual(QWidget* parent)
     , ui(std::make_unique<Ui::TfManual>())
 {
     ui->setupUi(this);
+    setWindowTitle(QStringLiteral("Popis programu TALVENIX %1 - manuál").arg(Verzia()));
     NastavPismo(*ui->mManual, {"MS Sans Serif", 13});
     NastavFarbuTextu(*ui->mManual, Qt::black);
     ui->mManual->setPlainText(NacitajText(QStringLiteral(":/texty/manual.txt")));

@@ -4,6 +4,7 @@
 #include "Dialogy.h"
 #include "FarbyUrovni.h"
 #include "FormatCisel.h"
+#include "GrafRezervy.h"
 #include "UlozenieObrazku.h"
 #include "Vypocet.h"
 
@@ -12,7 +13,10 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QFontMetricsF>
+#include <QGraphicsLineItem>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -24,6 +28,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScrollBar>
 #include <QSvgGenerator>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -40,7 +45,8 @@ namespace {
 constexpr double kSirka = 1000;
 constexpr double kVyskaGrafu = 620;
 constexpr double kVyska = 900;
-constexpr double kNajvacsiCas = 80; // s, t_c of a full entry
+constexpr double kPolomerZnacky = 6; // today's marks
+constexpr int kNajmensiaSirkaTabulky = 430;
 
 const QStringList kStlpce{QStringLiteral("Hranica"), QStringLiteral("Nárast dopravy"),
                           QStringLiteral("Rok dosiahnutia"), QStringLiteral("K_e,p [j.v./h]")};
@@ -70,20 +76,192 @@ void SkryZnacku(QChart& graf, QAbstractSeries* rad)
         m->setVisible(false);
 }
 
-// The chart of SV and t_c over the growth with the quality levels as bands.
+struct OsiRezervy {
+    QValueAxis* x;
+    QValueAxis* sv;
+    QValueAxis* tc;
+};
+
+void Pridaj(QChart& graf, QAbstractSeries* rad, QValueAxis* osX, QValueAxis* osY)
+{
+    graf.addSeries(rad);
+    rad->attachAxis(osX);
+    rad->attachAxis(osY);
+}
+
+// A series that draws but has no entry in the legend.
+void PridajBezZnacky(QChart& graf, QAbstractSeries* rad, QValueAxis* osX, QValueAxis* osY)
+{
+    Pridaj(graf, rad, osX, osY);
+    SkryZnacku(graf, rad);
+}
+
+QValueAxis* NovaOs(double hore, double krok, const QString& titulok)
+{
+    auto* os = new QValueAxis;
+    os->setRange(0, hore);
+    os->setTickType(QValueAxis::TicksDynamic);
+    os->setTickAnchor(0);
+    os->setTickInterval(krok);
+    os->setTitleText(titulok);
+    os->setLabelFormat(QStringLiteral("%.0f"));
+    os->setLabelsFont(Pismo(13));
+    os->setTitleFont(Pismo(14, true));
+    return os;
+}
+
+OsiRezervy PridajOsi(QChart& graf, const OsiGrafu& o)
+{
+    OsiRezervy osi{NovaOs(o.xDo, o.xKrok, QStringLiteral("Nárast dopravy [%]")),
+                   NovaOs(o.svHore, o.svKrok, QStringLiteral("SV [%]")),
+                   NovaOs(o.tcHore, o.tcKrok, QStringLiteral("t_c [s]"))};
+    osi.x->setRange(o.xOd, o.xDo);
+    graf.addAxis(osi.x, Qt::AlignBottom);
+    graf.addAxis(osi.sv, Qt::AlignLeft);
+    graf.addAxis(osi.tc, Qt::AlignRight);
+    return osi;
+}
+
+// The bands of the quality levels, from the bottom to the top of the plot.
+void PridajPasy(QChart& graf, const OsiRezervy& osi, const GrafRezervy& g)
+{
+    for (const PasGrafu& pas : g.pasy) {
+        // An area series does not own its border line: the chart does.
+        auto* horna = new QLineSeries(&graf);
+        horna->append(pas.od, g.osi.tcHore);
+        horna->append(pas.po, g.osi.tcHore);
+        auto* plocha = new QAreaSeries(horna);
+        plocha->setColor(FarbaPasu(pas.Kvalita));
+        plocha->setBorderColor(Qt::transparent);
+        PridajBezZnacky(graf, plocha, osi.x, osi.tc);
+    }
+}
+
+void PridajKrivky(QChart& graf, const OsiRezervy& osi, const GrafRezervy& g)
+{
+    auto* sv = new QLineSeries;
+    sv->setName(QStringLiteral("Stupeň vyťaženia vjazdu SV [%]"));
+    auto* tc = new QLineSeries;
+    tc->setName(QStringLiteral("Čas čakania t_c [s]"));
+    for (const BodKrivky& b : g.krivka) {
+        sv->append(b.Rast, b.SV);
+        tc->append(b.Rast, b.Tc);
+    }
+    sv->setPen(QPen(QColor(20, 70, 170), 3));
+    tc->setPen(QPen(QColor(150, 30, 30), 3));
+    Pridaj(graf, sv, osi.x, osi.sv);
+    Pridaj(graf, tc, osi.x, osi.tc);
+}
+
+QLineSeries* ZvislaCiara(double x, const QPen& pero)
+{
+    auto* ciara = new QLineSeries;
+    ciara->append(x, 0);
+    ciara->append(x, kNajvacsiCas);
+    ciara->setPen(pero);
+    return ciara;
+}
+
+QScatterSeries* DnesnyBod(double y)
+{
+    auto* bod = new QScatterSeries;
+    bod->append(0, y);
+    bod->setMarkerSize(2 * kPolomerZnacky);
+    bod->setColor(Qt::black);
+    return bod;
+}
+
+// Today's line and marks; the crossings' lines rise to their labels (PridajTexty).
+void PridajZnacky(QChart& graf, const OsiRezervy& osi, const GrafRezervy& g)
+{
+    PridajBezZnacky(graf, ZvislaCiara(0, QPen(Qt::black, 2)), osi.x, osi.tc);
+    auto* dnesTc = DnesnyBod(g.dnes.Tc);
+    dnesTc->setName(QStringLiteral("Dnešný stav"));
+    Pridaj(graf, dnesTc, osi.x, osi.tc);
+    PridajBezZnacky(graf, DnesnyBod(g.dnes.SV), osi.x, osi.sv);
+}
+
+QGraphicsSimpleTextItem* NovyText(QChart& graf, const QString& text, const QFont& pismo)
+{
+    auto* polozka = new QGraphicsSimpleTextItem(text, &graf);
+    polozka->setFont(pismo);
+    polozka->setZValue(10);
+    return polozka;
+}
+
+// The texts in the plot: the level letters, "plný" and the crossings'
+// labels, placed again whenever the plot changes its size.
+void PridajTexty(QChart& graf, const GrafRezervy& g)
+{
+    std::vector<QGraphicsSimpleTextItem*> pismena;
+    for (const PasGrafu& pas : g.pasy)
+        pismena.push_back(NovyText(graf, QString::fromStdString(pas.Kvalita), Pismo(18, true)));
+    QGraphicsSimpleTextItem* plny =
+        g.dnesPlny ? NovyText(graf, QStringLiteral("plný"), Pismo(14, true)) : nullptr;
+    struct Popis {
+        QGraphicsSimpleTextItem* polozka;
+        QGraphicsLineItem* ciara;
+        QString plny;
+        QString kratky;
+        RozmerTextu rozmerPlny;
+        RozmerTextu rozmerKratky;
+    };
+    const QFont pismo = Pismo(14, true);
+    const QFontMetricsF metriky(pismo);
+    const auto rozmer = [&metriky](const QString& text) {
+        return RozmerTextu{metriky.horizontalAdvance(text), metriky.height()};
+    };
+    std::vector<Popis> popisy;
+    for (const ZnackaGrafu& z : g.znacky) {
+        const QString plnyText = QString::fromStdString(z.Text);
+        const QString kratky = QString::fromStdString(z.Kratky);
+        auto* ciara = new QGraphicsLineItem(&graf);
+        ciara->setPen(QPen(QColor(60, 60, 60), 1.5, Qt::DashLine));
+        ciara->setZValue(9);
+        popisy.push_back({NovyText(graf, plnyText, pismo), ciara, plnyText, kratky,
+                          rozmer(plnyText), rozmer(kratky)});
+    }
+    const auto rozmiestni = [g, pismena, plny, popisy](const QRectF& obdlznik) {
+        const PlochaGrafu plocha(g.osi,
+                                 {obdlznik.x(), obdlznik.y(), obdlznik.width(), obdlznik.height()});
+        RozmeryGrafu r{{}, {}, kPolomerZnacky};
+        if (!pismena.empty())
+            r.pismeno = {pismena.front()->boundingRect().width(),
+                         pismena.front()->boundingRect().height()};
+        if (plny)
+            r.plny = {plny->boundingRect().width(), plny->boundingRect().height()};
+        for (std::size_t i = 0; i < pismena.size(); ++i) {
+            const Obdlznik m = MiestoPismena(plocha, g.pasy[i], r.pismeno);
+            const QRectF vlastny = pismena[i]->boundingRect();
+            pismena[i]->setPos(m.x + (m.sirka - vlastny.width()) / 2, m.y);
+            pismena[i]->setVisible(PismenoSaZmesti(plocha, g.pasy[i], r.pismeno));
+        }
+        if (plny) {
+            const Obdlznik m = MiestoPlny(plocha, g, r);
+            plny->setPos(m.x, m.y);
+        }
+        std::vector<PopisPrechodu> vstup;
+        for (std::size_t i = 0; i < popisy.size(); ++i)
+            vstup.push_back(
+                {plocha.X(g.znacky[i].x), popisy[i].rozmerPlny, popisy[i].rozmerKratky});
+        const std::vector<UmiestnenyPopis> miesta = RozmiestniPopisy(Prekazky(g, plocha, r), vstup);
+        for (std::size_t i = 0; i < popisy.size(); ++i) {
+            QGraphicsSimpleTextItem* p = popisy[i].polozka;
+            p->setVisible(miesta[i].umiestneny);
+            p->setText(miesta[i].kratky ? popisy[i].kratky : popisy[i].plny);
+            p->setPos(miesta[i].miesto.x, miesta[i].miesto.y);
+            const Lomena& c = miesta[i].ciara;
+            popisy[i].ciara->setLine(c.front().x, c.front().y, c.back().x, c.back().y);
+        }
+    };
+    QObject::connect(&graf, &QChart::plotAreaChanged, &graf, rozmiestni);
+    rozmiestni(graf.plotArea());
+}
+
+// The chart of SV and t_c over the growth, with the quality levels as bands.
 QChart* NovyGraf(const Zadanie& z, const std::vector<Prechod>& prechody)
 {
-    const std::string odd = Oddelovac();
-    const double gOd = 0.5;
-    const double gDo = KoniecKrivky(prechody);
-    const double xOd = (gOd - 1) * 100;
-    const double xDo = (gDo - 1) * 100;
-    const Vysledky dnes = VysledkyPriRaste(z, 1);
-    // SV in steps of a multiple of 20 %, so that its grid lines are those of t_c.
-    double svNajviac = 160;
-    if (dnes.SV > 130)
-        svNajviac = std::min(std::ceil(dnes.SV * 1.2 / 80) * 80, 480.0);
-
+    const GrafRezervy g = NovyGrafRezervy(z, prechody, Oddelovac());
     auto* graf = new QChart;
     graf->setLocalizeNumbers(true);
     graf->setLocale(QLocale());
@@ -98,132 +276,11 @@ QChart* NovyGraf(const Zadanie& z, const std::vector<Prechod>& prechody)
     graf->legend()->setAlignment(Qt::AlignBottom);
     graf->legend()->setFont(Pismo(14));
 
-    auto* osX = new QValueAxis;
-    osX->setRange(xOd, xDo);
-    osX->setTitleText(QStringLiteral("Nárast dopravy [%]"));
-    osX->setLabelFormat(QStringLiteral("%.0f"));
-    osX->setTickType(QValueAxis::TicksDynamic);
-    osX->setTickAnchor(0);
-    osX->setTickInterval(xDo - xOd > 250 ? 50 : xDo - xOd > 120 ? 25 : 10);
-    auto* osSV = new QValueAxis;
-    osSV->setRange(0, svNajviac);
-    osSV->setTitleText(QStringLiteral("SV [%]"));
-    osSV->setLabelFormat(QStringLiteral("%.0f"));
-    osSV->setTickCount(9);
-    auto* osTc = new QValueAxis;
-    osTc->setRange(0, kNajvacsiCas);
-    osTc->setTickCount(9);
-    osTc->setTitleText(QStringLiteral("t_c [s]"));
-    osTc->setLabelFormat(QStringLiteral("%.0f"));
-    for (QAbstractAxis* os : std::initializer_list<QAbstractAxis*>{osX, osSV, osTc}) {
-        os->setLabelsFont(Pismo(13));
-        os->setTitleFont(Pismo(14, true));
-    }
-    graf->addAxis(osX, Qt::AlignBottom);
-    graf->addAxis(osSV, Qt::AlignLeft);
-    graf->addAxis(osTc, Qt::AlignRight);
-    const auto pridaj = [&](QAbstractSeries* rad, QAbstractAxis* osY) {
-        graf->addSeries(rad);
-        rad->attachAxis(osX);
-        rad->attachAxis(osY);
-    };
-
-    // The bands of the quality levels between the crossings of the level boundaries.
-    std::vector<double> okraje{xOd, xDo};
-    for (const Prechod& p : prechody)
-        if (p.Druh != Hranica::Kapacita && p.G > 0 && (p.G - 1) * 100 > xOd &&
-            (p.G - 1) * 100 < xDo)
-            okraje.push_back((p.G - 1) * 100);
-    std::sort(okraje.begin(), okraje.end());
-    for (std::size_t i = 0; i + 1 < okraje.size(); ++i) {
-        const double od = okraje[i];
-        const double po = okraje[i + 1];
-        if (po - od < 1e-6)
-            continue;
-        const std::string kvalita = VysledkyPriRaste(z, 1 + (od + po) / 200).Kvalita;
-        // An area series does not own its border line: the chart does.
-        auto* horna = new QLineSeries(graf);
-        horna->append(od, kNajvacsiCas);
-        horna->append(po, kNajvacsiCas);
-        auto* pas = new QAreaSeries(horna);
-        pas->setColor(FarbaPasu(kvalita));
-        pas->setBorderColor(Qt::transparent);
-        pridaj(pas, osTc);
-        SkryZnacku(*graf, pas);
-        // The level's letter above its band.
-        auto* pismeno = new QScatterSeries;
-        pismeno->append((od + po) / 2, kNajvacsiCas - 7);
-        pismeno->setMarkerSize(1);
-        pismeno->setColor(Qt::transparent);
-        pismeno->setBorderColor(Qt::transparent);
-        pismeno->setPointLabelsVisible(true);
-        pismeno->setPointLabelsClipping(false);
-        pismeno->setPointLabelsFont(Pismo(18, true));
-        pismeno->setPointLabelsFormat(QString::fromStdString(kvalita));
-        pridaj(pismeno, osTc);
-        SkryZnacku(*graf, pismeno);
-    }
-
-    const std::vector<BodKrivky> krivka = Krivka(z, gOd, gDo, 401);
-    auto* sv = new QLineSeries;
-    sv->setName(QStringLiteral("Stupeň saturácie SV [%]"));
-    auto* tc = new QLineSeries;
-    tc->setName(QStringLiteral("Čas čakania t_c [s]"));
-    for (const BodKrivky& b : krivka) {
-        sv->append(b.Rast, std::min(b.SV, svNajviac));
-        tc->append(b.Rast, b.Tc);
-    }
-    sv->setPen(QPen(QColor(20, 70, 170), 3));
-    tc->setPen(QPen(QColor(150, 30, 30), 3));
-
-    // Today's state, at no growth.
-    auto* dnesCiara = new QLineSeries;
-    dnesCiara->append(0, 0);
-    dnesCiara->append(0, kNajvacsiCas);
-    dnesCiara->setPen(QPen(Qt::black, 2));
-    pridaj(dnesCiara, osTc);
-    SkryZnacku(*graf, dnesCiara);
-
-    // The crossings, each labelled at its own height so that close ones stay legible.
-    int poradie = 0;
-    for (const Prechod& p : prechody) {
-        const double x = (p.G - 1) * 100;
-        if (p.G <= 0 || x < xOd || x > xDo)
-            continue;
-        auto* ciara = new QLineSeries;
-        ciara->append(x, 0);
-        ciara->append(x, kNajvacsiCas);
-        ciara->setPen(QPen(QColor(60, 60, 60), 1.5, Qt::DashLine));
-        pridaj(ciara, osTc);
-        SkryZnacku(*graf, ciara);
-        auto* znacka = new QScatterSeries;
-        znacka->append(x, kNajvacsiCas - 14 - 7 * poradie++);
-        znacka->setMarkerSize(8);
-        znacka->setColor(QColor(60, 60, 60));
-        znacka->setBorderColor(QColor(60, 60, 60));
-        znacka->setPointLabelsVisible(true);
-        znacka->setPointLabelsClipping(false);
-        znacka->setPointLabelsFont(Pismo(14, true));
-        znacka->setPointLabelsFormat(
-            QString::fromStdString(NazovHranice(p.Druh) + ": " + TextRastu(p.G, odd)));
-        pridaj(znacka, osTc);
-        SkryZnacku(*graf, znacka);
-    }
-
-    pridaj(sv, osSV);
-    pridaj(tc, osTc);
-    auto* dnesBody = new QScatterSeries;
-    dnesBody->setName(QStringLiteral("Dnešný stav"));
-    dnesBody->append(0, dnes.Tc);
-    dnesBody->setMarkerSize(12);
-    dnesBody->setColor(Qt::black);
-    pridaj(dnesBody, osTc);
-    auto* dnesSV = new QScatterSeries;
-    dnesSV->append(0, std::min(dnes.SV, svNajviac));
-    dnesSV->setMarkerSize(12);
-    dnesSV->setColor(Qt::black);
-    pridaj(dnesSV, osSV);
-    SkryZnacku(*graf, dnesSV);
+    const OsiRezervy osi = PridajOsi(*graf, g.osi);
+    PridajPasy(*graf, osi, g);
+    PridajZnacky(*graf, osi, g);
+    PridajKrivky(*graf, osi, g);
+    PridajTexty(*graf, g);
     return graf;
 }
 
@@ -248,7 +305,7 @@ TfRezerva::TfRezerva(Dialogy& dialogy, QWidget* parent)
     tabulka_->verticalHeader()->hide();
     tabulka_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabulka_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tabulka_->setMinimumWidth(430);
+    tabulka_->setMinimumWidth(kNajmensiaSirkaTabulky);
 
     edRastRocne_ = new CisloPole(this);
     edRastRocne_->setObjectName(QStringLiteral("edRastRocne"));
@@ -344,6 +401,12 @@ void TfRezerva::ObnovTabulku()
             tabulka_->setItem(i, s, polozka);
         }
     }
+    // Wide enough for every column: the window's default size shows the
+    // table whole, without a horizontal scroll bar; the chart gives way.
+    tabulka_->resizeColumnsToContents();
+    const int sirka = tabulka_->horizontalHeader()->length() + 2 * tabulka_->frameWidth() +
+                      tabulka_->verticalScrollBar()->sizeHint().width();
+    tabulka_->setMinimumWidth(std::max(kNajmensiaSirkaTabulky, sirka));
 }
 
 QList<QStringList> TfRezerva::TextyTabulky() const
@@ -438,6 +501,8 @@ void TfRezerva::btKopirujClick()
     text += kStlpce.join(QLatin1Char('\t')) + QLatin1Char('\n');
     for (const QStringList& riadok : TextyTabulky())
         text += riadok.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    // The line under the table, as the picture carries it.
+    text += lbRok_->text() + QLatin1Char('\n');
     obsah->setText(text);
     QGuiApplication::clipboard()->setMimeData(obsah);
 }

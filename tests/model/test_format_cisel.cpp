@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
+#include <ostream>
 
 namespace {
 
@@ -131,5 +133,62 @@ TEST(FormatCele, PolovicaKParnej)
     EXPECT_EQ(FormatCele(1e20), "100000000000000000000");
     EXPECT_EQ(FormatCele(std::int32_t{-2147483647 - 1}), "-2147483648");
 }
+
+} // namespace
+
+namespace {
+
+struct PripadCitania {
+    const char* nazov;
+    const char* text; // UTF-8, as the field holds it
+    bool cele;
+    std::optional<double> hodnota;
+};
+
+void PrintTo(const PripadCitania& p, std::ostream* os)
+{
+    *os << p.nazov;
+}
+
+class PrecitajCisloTest : public ::testing::TestWithParam<PripadCitania> {};
+
+TEST_P(PrecitajCisloTest, CelyTextAleboNic)
+{
+    EXPECT_EQ(PrecitajCislo(GetParam().text, GetParam().cele), GetParam().hodnota);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Texty, PrecitajCisloTest, ::testing::Values(
+    PripadCitania{"ciarka", "0,8", false, 0.8},
+    PripadCitania{"bodka", "0.8", false, 0.8},
+    PripadCitania{"ciarka_za_celym", "520,5", false, 520.5},
+    PripadCitania{"medzera_skupina", "1 200,5", false, 1200.5},
+    PripadCitania{"pevna_medzera_skupina", "1\xC2\xA0" "200", false, 1200},
+    PripadCitania{"uzka_pevna_medzera_skupina", "12\xE2\x80\xAF" "345.25", false, 12345.25},
+    PripadCitania{"medzery_okolo", " \xC2\xA0" "12,5 ", false, 12.5},
+    PripadCitania{"plus", "+3", false, 3},
+    PripadCitania{"minus", "-3,25", false, -3.25},
+    PripadCitania{"ciarka_na_konci", "5,", false, 5},
+    PripadCitania{"ciarka_na_zaciatku", ",5", false, 0.5},
+    PripadCitania{"dva_oddelovace", "1.234,5", false, std::nullopt},
+    PripadCitania{"dve_ciarky", "1,2,3", false, std::nullopt},
+    PripadCitania{"medzera_pri_oddelovaci", "12 ,5", false, std::nullopt},
+    PripadCitania{"medzera_na_zaciatku_cisla", "- 5", false, std::nullopt},
+    PripadCitania{"dve_medzery", "1  200", false, std::nullopt},
+    PripadCitania{"prazdny", "", false, std::nullopt},
+    PripadCitania{"len_znamienko", "-", false, std::nullopt},
+    PripadCitania{"len_ciarka", ",", false, std::nullopt},
+    PripadCitania{"pismeno", "12a", false, std::nullopt},
+    PripadCitania{"exponent", "1e5", false, std::nullopt},
+    PripadCitania{"cele_cislo", "1 200", true, 1200},
+    PripadCitania{"cele_s_ciarkou", "12,5", true, std::nullopt},
+    PripadCitania{"cele_s_bodkou", "12.0", true, std::nullopt},
+    PripadCitania{"privelke", "1" "000000000000000000000000000000000000000000000000000000000000000000000000"
+        "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000", false,
+        std::nullopt}
+), [](const ::testing::TestParamInfo<PripadCitania>& i) { return std::string(i.param.nazov); });
+// clang-format on
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "Chodci.h"
+#include "GrafRezervy.h"
 #include "Metoda.h"
 #include "Rezerva.h"
 #include "Vypocet.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <ostream>
 #include <string>
@@ -114,8 +116,9 @@ Zadanie TrojpruhovySChodcami()
     return Vypocitane(800, 400, 600, 25, 3, 3, 200);
 }
 
+// The reserve cases, from a quiet entry to one with no capacity left.
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Zadania, RezervaZadania, ::testing::Values(
+const PripadRezervy kPripadyRezervy[] = {
     PripadRezervy{"jeden_pruh_uroven_A", Vypocitane(600, 300, 400, 15),
         {S::Pred, S::Pred, S::Pred, S::Pred, S::Pred, S::Pred}},
     PripadRezervy{"jeden_pruh_uroven_C", Vypocitane(600, 300, 750, 15),
@@ -136,8 +139,110 @@ INSTANTIATE_TEST_SUITE_P(Zadania, RezervaZadania, ::testing::Values(
         {S::Prekrocena, S::Prekrocena, S::Prekrocena, S::Prekrocena, S::Prekrocena, S::Prekrocena}},
     PripadRezervy{"daleko_od_kapacity", Vypocitane(10, 10, 10, 30),
         {S::ZaHranicou, S::ZaHranicou, S::ZaHranicou, S::ZaHranicou, S::ZaHranicou, S::ZaHranicou}}
-), [](const ::testing::TestParamInfo<PripadRezervy>& i) { return std::string(i.param.nazov); });
+};
 // clang-format on
+
+std::string NazovPripadu(const ::testing::TestParamInfo<PripadRezervy>& i)
+{
+    return i.param.nazov;
+}
+
+INSTANTIATE_TEST_SUITE_P(Zadania, RezervaZadania, ::testing::ValuesIn(kPripadyRezervy),
+                         NazovPripadu);
+
+// The labels of the crossings, as geometry: in each case, at the window's
+// plot and at a narrow one, no label's rectangle meets a curve, a line,
+// another label or the axes.
+class PopisyGrafu : public ::testing::TestWithParam<PripadRezervy> {};
+
+// A text's size as a 14-pixel bold sans face about sets it.
+RozmerTextu Rozmer(const std::string& utf8)
+{
+    const auto znaky = std::count_if(utf8.begin(), utf8.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    });
+    return {9.0 * static_cast<double>(znaky), 17};
+}
+
+TEST_P(PopisyGrafu, NicNeprekryvaju)
+{
+    const Zadanie& z = GetParam().zadanie;
+    const GrafRezervy graf = NovyGrafRezervy(z, Prechody(z), ",");
+    const RozmeryGrafu rozmery{{12, 22}, Rozmer("plný"), 6};
+    for (const Obdlznik& plocha : {Obdlznik{70, 50, 560, 380}, Obdlznik{60, 40, 320, 260}}) {
+        SCOPED_TRACE(plocha.sirka);
+        const PlochaGrafu p(graf.osi, plocha);
+        const PrekazkyGrafu prekazky = Prekazky(graf, p, rozmery);
+        std::vector<PopisPrechodu> popisy;
+        for (const ZnackaGrafu& zn : graf.znacky)
+            popisy.push_back({p.X(zn.x), Rozmer(zn.Text), Rozmer(zn.Kratky)});
+        const std::vector<UmiestnenyPopis> u = RozmiestniPopisy(prekazky, popisy);
+        ASSERT_EQ(u.size(), popisy.size());
+        for (std::size_t i = 0; i < u.size(); ++i) {
+            SCOPED_TRACE(graf.znacky[i].Text);
+            // A label with no free place is left out (the table still says
+            // it); its line must still cross no label.
+            for (std::size_t j = 0; j < u.size() && !u[i].umiestneny; ++j)
+                EXPECT_FALSE(u[j].umiestneny && Pretina(u[j].miesto, u[i].ciara));
+            if (!u[i].umiestneny)
+                continue;
+            const Obdlznik& r = u[i].miesto;
+            EXPECT_GT(r.x, plocha.x);
+            EXPECT_LT(r.Pravy(), plocha.Pravy());
+            EXPECT_GT(r.y, plocha.y);
+            EXPECT_LT(r.Dolny(), plocha.Dolny());
+            for (const Lomena& ciara : prekazky.ciary)
+                EXPECT_FALSE(Pretina(r, ciara));
+            for (const Obdlznik& o : prekazky.obdlzniky)
+                EXPECT_FALSE(Pretina(r, o));
+            for (std::size_t j = 0; j < u.size(); ++j) {
+                if (j == i)
+                    continue;
+                EXPECT_FALSE(u[j].umiestneny && Pretina(r, u[j].miesto)) << graf.znacky[j].Text;
+                // Nor another crossing's line.
+                EXPECT_FALSE(Pretina(r, u[j].ciara)) << graf.znacky[j].Text;
+            }
+            // Its own line ends under it and reaches the plot's bottom.
+            ASSERT_EQ(u[i].ciara.size(), 2U);
+            EXPECT_GT(u[i].ciara[0].y, r.Dolny());
+            EXPECT_DOUBLE_EQ(u[i].ciara[1].y, plocha.Dolny());
+            EXPECT_FALSE(Pretina(r, u[i].ciara));
+            // The whole text where the short one was not needed.
+            const RozmerTextu rozmer = u[i].kratky ? popisy[i].kratky : popisy[i].plny;
+            EXPECT_DOUBLE_EQ(r.sirka, rozmer.sirka);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zadania, PopisyGrafu, ::testing::ValuesIn(kPripadyRezervy), NazovPripadu);
+
+// The geometry's own edges: touching is meeting.
+TEST(GeometriaGrafu, DotykJePretnutie)
+{
+    const Obdlznik r{10, 10, 20, 10};
+    EXPECT_TRUE(Pretina(r, Obdlznik{30, 20, 5, 5}));
+    EXPECT_FALSE(Pretina(r, Obdlznik{30.5, 10, 5, 5}));
+    EXPECT_TRUE(Pretina(r, Lomena{{0, 0}, {40, 40}}));           // across a corner region
+    EXPECT_FALSE(Pretina(r, Lomena{{0, 0}, {40, 0}}));           // above it
+    EXPECT_TRUE(Pretina(r, Lomena{{20, 0}, {20, 5}, {20, 15}})); // into it
+    EXPECT_TRUE(Pretina(r, Lomena{{15, 12}, {16, 13}}));         // wholly inside
+    EXPECT_FALSE(Pretina(r, Lomena{{0, 30}, {30, 21}}));
+}
+
+// With no capacity left today, the SV mark stands at the top with "plný".
+TEST(GrafRezervy, PlnyVjazdHore)
+{
+    const PripadRezervy& nulova = kPripadyRezervy[6];
+    ASSERT_STREQ(nulova.nazov, "kmax_uz_nulova");
+    const GrafRezervy g = NovyGrafRezervy(nulova.zadanie, Prechody(nulova.zadanie), ",");
+    EXPECT_TRUE(g.dnesPlny);
+    EXPECT_DOUBLE_EQ(g.dnes.SV, g.osi.svNajviac);
+    // The t_c axis reaches above the longest wait, so that its mark is whole.
+    EXPECT_GT(g.osi.tcHore, kNajvacsiCas);
+    const GrafRezervy f =
+        NovyGrafRezervy(kPripadyRezervy[8].zadanie, Prechody(kPripadyRezervy[8].zadanie), ",");
+    EXPECT_FALSE(f.dnesPlny);
+}
 
 TEST(Rezerva, RastNeZaokruhlujeToky)
 {

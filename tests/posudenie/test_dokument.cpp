@@ -13,9 +13,11 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -471,21 +473,27 @@ TEST(Dokument, VypocetZapiseVysledky)
               ZapisObsah(pred.zadanie, pred.vysledky));
 }
 
-// Each file dialog opens with the name last chosen in it.
-TEST(Dokument, DialogyPonukaPosledneMeno)
+// Open and Save As open in the bound file's folder; without a file, in the
+// folder last used in the same dialog; without that, at home.
+TEST(Dokument, DialogyOtvaraPriPraci)
 {
     const fs::path priecinok = fs::temp_directory_path();
+    const std::string domov = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const std::string naDomov = domov.empty() || domov.back() == '/' ? domov : domov + "/";
     SkriptovanyPouzivatel pouzivatel(priecinok);
     Dokument dokument(pouzivatel, [] { return std::string(kDnes); });
     pouzivatel.skript = {UlozitAko(""), Otvorit(""), Otvorit("")};
     dokument.UlozAko();
     dokument.Otvor();
     dokument.Otvor();
-    EXPECT_EQ(pouzivatel.posledne, (std::vector<std::string>{"", "", ""}));
-    pouzivatel.skript = {Otvorit("talvenix-ziadny/x.kr1"), Otvorit("")};
+    EXPECT_EQ(pouzivatel.posledne, (std::vector<std::string>{naDomov, naDomov, naDomov}));
+    pouzivatel.skript = {Otvorit("talvenix-ziadny/x.kr1"), Otvorit(""), UlozitAko("")};
     EXPECT_THROW(dokument.Otvor(), ChybaSuboru);
     dokument.Otvor();
-    EXPECT_EQ(pouzivatel.posledne.back(), (priecinok / "talvenix-ziadny/x.kr1").string());
+    EXPECT_EQ(pouzivatel.posledne.back(), (priecinok / "talvenix-ziadny/").string());
+    // The save dialog keeps its own folder.
+    dokument.UlozAko();
+    EXPECT_EQ(pouzivatel.posledne.back(), naDomov);
 }
 
 // ---------------------------------------------------------------- the file changed behind Save
@@ -643,6 +651,42 @@ INSTANTIATE_TEST_SUITE_P(Dokument, ZmenenySubor, ::testing::Combine(::testing::V
         return std::string(std::get<0>(riadok.param).nazov) +
                (std::get<1>(riadok.param) ? "_OK" : "_Zrusit");
     });
+
+struct PripadPriecinka {
+    const char* nazov;
+    const char* subor;    // the bound file
+    const char* posledny; // chosen last in the dialog
+    const char* domov;
+    const char* priecinok; // where the dialog opens
+    const char* pdf;       // what the PDF dialog proposes
+};
+
+void PrintTo(const PripadPriecinka& p, std::ostream* os)
+{
+    *os << p.nazov;
+}
+
+class PriecinokDialogu : public ::testing::TestWithParam<PripadPriecinka> {};
+
+TEST_P(PriecinokDialogu, Tabulka)
+{
+    const PripadPriecinka& p = GetParam();
+    EXPECT_EQ(Dokument::PriecinokDialogu(p.subor, p.posledny, p.domov), p.priecinok);
+    EXPECT_EQ(Dokument::NavrhPdf(p.subor, p.posledny, p.domov), p.pdf);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Pripady, PriecinokDialogu, ::testing::Values(
+    PripadPriecinka{"subor_prednost", "/prace/most/Vjazd 1.kr1", "/ine/x.kr1", "/home/j",
+                    "/prace/most/", "/prace/most/Vjazd 1.pdf"},
+    PripadPriecinka{"bodka_v_mene", "/prace/Vjazd č. 2.kr1", "", "/home/j",
+                    "/prace/", "/prace/Vjazd č. 2.pdf"},
+    PripadPriecinka{"subor_v_koreni", "/a.kr1", "", "/home/j", "/", "/a.pdf"},
+    PripadPriecinka{"bez_suboru_posledny", "", "/ine/x.pdf", "/home/j", "/ine/", "/ine/"},
+    PripadPriecinka{"bez_suboru_domov", "", "", "/home/j", "/home/j/", "/home/j/"},
+    PripadPriecinka{"domov_s_lomkou", "", "", "/home/j/", "/home/j/", "/home/j/"},
+    PripadPriecinka{"bez_domova", "", "", "", "", ""}
+), [](const ::testing::TestParamInfo<PripadPriecinka>& i) { return std::string(i.param.nazov); });
 // clang-format on
 
 } // namespace

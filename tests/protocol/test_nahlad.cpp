@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -37,6 +38,13 @@ class TestNahlad : public QObject {
 private:
     QLabel* Platno(TfProtokol& f) { return f.findChild<QLabel*>("platno"); }
     QScrollBar* Posuvnik(TfProtokol& f, const char* meno) { return f.findChild<QScrollBar*>(meno); }
+    // The sheet shown, both bars at 10: a move either way is a change.
+    void NaDesiatich(TfProtokol& f)
+    {
+        f.Zobraz(PrikladProtokolu(), VysledkyProtokolu(), ",");
+        Posuvnik(f, "scbrHorizont")->setValue(10);
+        Posuvnik(f, "scbrVertikal")->setValue(10);
+    }
 
 private slots:
     // A frame covers exactly the pixels from its first corner up to the one
@@ -188,6 +196,89 @@ private slots:
         Posuvnik(f, "scbrHorizont")->setValue(vodorovne);
         Posuvnik(f, "scbrVertikal")->setValue(zvisle);
         QCOMPARE(Platno(f)->pos(), poloha);
+    }
+
+    // The sheet scrolls as a page does, whichever scroll bar has the focus:
+    // the keys up and down move it up and down, the side arrows sideways.
+    // Each row starts with both bars at 10.
+    void klavesy_data()
+    {
+        QTest::addColumn<QString>("posuvnikSFokusom");
+        QTest::addColumn<int>("kluc");
+        QTest::addColumn<int>("vodorovne");
+        QTest::addColumn<int>("zvisle");
+        // clang-format off
+        QTest::newRow("Down on the horizontal bar") << "scbrHorizont" << int(Qt::Key_Down) << 10 << 11;
+        QTest::newRow("Up on the horizontal bar") << "scbrHorizont" << int(Qt::Key_Up) << 10 << 9;
+        QTest::newRow("Down on the vertical bar") << "scbrVertikal" << int(Qt::Key_Down) << 10 << 11;
+        QTest::newRow("PageDown") << "scbrHorizont" << int(Qt::Key_PageDown) << 10 << 15;
+        QTest::newRow("PageUp") << "scbrHorizont" << int(Qt::Key_PageUp) << 10 << 5;
+        QTest::newRow("Home") << "scbrHorizont" << int(Qt::Key_Home) << 10 << 0;
+        QTest::newRow("End") << "scbrHorizont" << int(Qt::Key_End) << 10 << 80;
+        QTest::newRow("Right on the vertical bar") << "scbrVertikal" << int(Qt::Key_Right) << 11 << 10;
+        QTest::newRow("Left on the horizontal bar") << "scbrHorizont" << int(Qt::Key_Left) << 9 << 10;
+        // clang-format on
+    }
+    void klavesy()
+    {
+        QFETCH(QString, posuvnikSFokusom);
+        QFETCH(int, kluc);
+        QFETCH(int, vodorovne);
+        QFETCH(int, zvisle);
+        TfProtokol f;
+        NaDesiatich(f);
+        QScrollBar* fokus = f.findChild<QScrollBar*>(posuvnikSFokusom);
+        QTest::keyClick(fokus, Qt::Key(kluc));
+        QCOMPARE(Posuvnik(f, "scbrHorizont")->value(), vodorovne);
+        QCOMPARE(Posuvnik(f, "scbrVertikal")->value(), zvisle);
+        QCOMPARE(Platno(f)->pos(), QPoint(-5 * vodorovne, -10 * zvisle));
+    }
+
+    // The wheel scrolls up and down over the sheet and over either bar;
+    // Shift+wheel sideways. Each row starts with both bars at 10.
+    void koliesko_data()
+    {
+        QTest::addColumn<QString>("nad"); // the widget under the mouse
+        QTest::addColumn<int>("uhol");
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<int>("vodorovne");
+        QTest::addColumn<int>("zvisle");
+        // clang-format off
+        QTest::newRow("down over the sheet") << "platno" << -120 << false << 10 << 13;
+        QTest::newRow("up over the sheet") << "platno" << 120 << false << 10 << 7;
+        QTest::newRow("down over the horizontal bar") << "scbrHorizont" << -120 << false << 10 << 13;
+        QTest::newRow("down over the vertical bar") << "scbrVertikal" << -120 << false << 10 << 13;
+        QTest::newRow("Shift: sideways") << "platno" << -120 << true << 13 << 10;
+        QTest::newRow("Shift over the vertical bar: sideways") << "scbrVertikal" << 120 << true << 7 << 10;
+        QTest::newRow("a fine touchpad still moves") << "platno" << -15 << false << 10 << 11;
+        // clang-format on
+    }
+    void koliesko()
+    {
+        QFETCH(QString, nad);
+        QFETCH(int, uhol);
+        QFETCH(bool, shift);
+        QFETCH(int, vodorovne);
+        QFETCH(int, zvisle);
+        TfProtokol f;
+        NaDesiatich(f);
+        QWidget* ciel = f.findChild<QWidget*>(nad);
+        const QPointF miesto(ciel->width() / 2.0, ciel->height() / 2.0);
+        QWheelEvent koliesko(miesto, ciel->mapToGlobal(miesto), QPoint(), QPoint(0, uhol),
+                             Qt::NoButton, shift ? Qt::ShiftModifier : Qt::NoModifier,
+                             Qt::NoScrollPhase, false);
+        QApplication::sendEvent(ciel, &koliesko);
+        QCOMPARE(Posuvnik(f, "scbrHorizont")->value(), vodorovne);
+        QCOMPARE(Posuvnik(f, "scbrVertikal")->value(), zvisle);
+    }
+
+    void escapeSkryje()
+    {
+        TfProtokol f;
+        f.Zobraz(PrikladProtokolu(), VysledkyProtokolu(), ",");
+        QVERIFY(f.isVisible());
+        QTest::keyClick(Posuvnik(f, "scbrHorizont"), Qt::Key_Escape);
+        QVERIFY(!f.isVisible());
     }
 
     void posuvnikHybeLenSvojouHranou()

@@ -128,10 +128,12 @@ private slots:
             << kSlovensko << true << "300.5" << "300,5" << "599,5" << QByteArray("3.005000000000000E+002");
         QTest::newRow("comma, emptied: 400 stays")
             << kSlovensko << true << "" << "400,0" << "500,0" << QByteArray("4.000000000000000E+002");
-        QTest::newRow("point, typed 300,5: the comma ends the number at 300")
-            << kUsa << false << "300,5" << "300.0" << "600.0" << QByteArray("3.000000000000000E+002");
-        QTest::newRow("point, pasted 300,5: no number, 400 stays")
-            << kUsa << true << "300,5" << "400.0" << "500.0" << QByteArray("4.000000000000000E+002");
+        QTest::newRow("point, typed 300,5: the comma separates decimals too")
+            << kUsa << false << "300,5" << "300.5" << "599.5" << QByteArray("3.005000000000000E+002");
+        QTest::newRow("point, pasted 300,5: the same number")
+            << kUsa << true << "300,5" << "300.5" << "599.5" << QByteArray("3.005000000000000E+002");
+        QTest::newRow("point, pasted 1.234,5: no number, 400 stays")
+            << kUsa << true << "1.234,5" << "400.0" << "500.0" << QByteArray("4.000000000000000E+002");
         QTest::newRow("point, pasted 1 234.5")
             << kUsa << true << "1 234.5" << "1234.5" << "-334.5" << QByteArray("1.234500000000000E+003");
         QTest::newRow("point, typed 1 200")
@@ -212,8 +214,8 @@ private slots:
         QLocale::setDefault(kUsa);
         Okno o;
         o.Zadaj("edMe", QStringLiteral("400"));
-        o.Zadaj("edMe", QStringLiteral("300,5"), true);
-        QCOMPARE(o.Zobrazene("edMe"), QStringLiteral("300,5"));
+        o.Zadaj("edMe", QStringLiteral("1.234,5"), true);
+        QCOMPARE(o.Zobrazene("edMe"), QStringLiteral("1.234,5"));
 
         // Every dialog the command opens is cancelled.
         prikaz(o);

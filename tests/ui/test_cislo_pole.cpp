@@ -82,22 +82,23 @@ private slots:
         QCOMPARE(zmeny.count(), oznamenia);
     }
 
-    // "1,5" in a point locale is no number; dropping the comma would make it 15.
+    // "0,8" in a point locale is 0.8 as in a comma locale: read as grouping
+    // or dropped, an English locale stored 0 for it.
     void ciarkaVLokaliteSBodkou()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        auto pole = NovePole(kIntenzita);
-        Napis(*pole, QStringLiteral("1,5"));
-        QCOMPARE(RiadokPola(*pole)->text(), QStringLiteral("1,5"));
-        QCOMPARE(pole->Hodnota(), 1.0);
-        Napis(*pole, QStringLiteral("2.5"));
-        QCOMPARE(pole->Hodnota(), 2.5);
+        auto pole = NovePole(kKoeficient);
+        Napis(*pole, QStringLiteral("0,8"));
+        QCOMPARE(RiadokPola(*pole)->text(), QStringLiteral("0,8"));
+        QCOMPARE(pole->Hodnota(), double(0.8f));
+        Napis(*pole, QStringLiteral("0.5"));
+        QCOMPARE(pole->Hodnota(), 0.5);
     }
 
     // The whole text is read or none of it: blanks group digits, a decimal
-    // field takes its locale's separator and the full stop; whatever is left
-    // unread keeps the value, and the field shows that value again once a
-    // command asks. Each row starts from 400.
+    // field takes the comma and the full stop in every locale; a text that is
+    // no number leaves the last value, and the field shows that value again
+    // once a command asks. Each row starts from 400.
     void citanie_data()
     {
         QTest::addColumn<QLocale>("lokalita");
@@ -134,10 +135,16 @@ private slots:
             << sk << kPocet << false << "1 200" << 1200.0 << "1200";
         QTest::newRow("comma: a count takes no decimal")
             << sk << kPocet << true << "12,5" << 400.0 << "400";
-        QTest::newRow("point: the comma may be grouping, so no number")
-            << us << kIntenzita << true << "300,5" << 400.0 << "400.0";
-        QTest::newRow("point: typed, the comma ends what is read")
-            << us << kIntenzita << false << "300,5" << 300.0 << "300.0";
+        QTest::newRow("point: the comma separates decimals too")
+            << us << kIntenzita << true << "300,5" << 300.5 << "300.5";
+        QTest::newRow("point: typed, the comma separates as well")
+            << us << kIntenzita << false << "520,5" << 520.5 << "520.5";
+        QTest::newRow("point: typed on into no number, the last number shows")
+            << us << kIntenzita << false << "520,5," << 520.5 << "520.5";
+        QTest::newRow("comma: typed on into no number, the last number shows")
+            << sk << kIntenzita << false << "1.2.3" << double(1.2f) << "1,2";
+        QTest::newRow("point: the comma in a count is no number")
+            << us << kPocet << true << "1,5" << 400.0 << "400";
         QTest::newRow("point: a blank groups and the full stop separates")
             << us << kIntenzita << true << "1 234.5" << 1234.5 << "1234.5";
         QTest::newRow("point: a no-break space groups")

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -41,9 +42,11 @@ const QByteArray kNula = " 0.000000000000000E+000";
 const QFile::Permissions kLenNaCitanie =
     QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther;
 
+// Today the Slovak way, as the date field writes it in every locale.
 QString Dnes()
 {
-    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    const QDate dnes = QDate::currentDate();
+    return QStringLiteral("%1. %2. %3").arg(dnes.day()).arg(dnes.month()).arg(dnes.year());
 }
 
 QByteArray Bajty(const QString& cesta)
@@ -166,7 +169,9 @@ private slots:
         p.Spusti("mnUloz");
         QCOMPARE(p.dialogy.Druhy(), QList<Druh>{Druh::SuborUlozit});
         QCOMPARE(p.dialogy.Volania.constLast().text, QStringLiteral("Uložiť súbor ako ..."));
-        QCOMPARE(p.dialogy.Volania.constLast().parametre, (QStringList{kFilter, ".kr1", ""}));
+        // With no file and no folder used yet, the dialog opens at home.
+        QCOMPARE(p.dialogy.Volania.constLast().parametre,
+                 (QStringList{kFilter, ".kr1", QDir::homePath() + "/"}));
         QCOMPARE(stav(), qMakePair(true, false));
         QCOMPARE(QString::fromStdString(p.okno.dokument().NazovSuboru()), most);
         QCOMPARE(p.okno.windowTitle(), kPredpona + most);
@@ -182,11 +187,12 @@ private slots:
         QCOMPARE(stav(), qMakePair(true, false));
         QCOMPARE(Riadky(most).at(10), QByteArray(" 5.000000000000000E+002"));
 
-        // Save As opens on the name chosen last in it.
+        // Save As opens in the folder of the bound file.
         const QString druhy = p.Cesta(QStringLiteral("druhy.kr1"));
         p.dialogy.SuboryUlozit << druhy;
         p.Spusti("mnUlozAko");
-        QCOMPARE(p.dialogy.Volania.constLast().parametre.constLast(), most);
+        QCOMPARE(p.dialogy.Volania.constLast().parametre.constLast(),
+                 QFileInfo(most).absolutePath() + "/");
         QCOMPARE(p.okno.windowTitle(), kPredpona + druhy);
         QCOMPARE(Bajty(druhy), Bajty(most));
 
@@ -197,17 +203,20 @@ private slots:
         QVERIFY(QString::fromStdString(p.okno.dokument().NazovSuboru()).isEmpty());
         QCOMPARE(p.okno.windowTitle(), kPredpona);
 
-        // The open dialog keeps its own last name, not the save dialog's.
+        // With no file bound, the open dialog opens in its own last folder,
+        // not the save dialog's: at home, as it was never used.
         p.dialogy.SuboryOtvorit << most << most;
         p.Spusti("mnOtvor");
         QCOMPARE(p.dialogy.Volania.constLast().druh, Druh::SuborOtvorit);
         QCOMPARE(p.dialogy.Volania.constLast().text, QStringLiteral("Otvoriť súbor"));
-        QCOMPARE(p.dialogy.Volania.constLast().parametre, (QStringList{kFilter, ""}));
+        QCOMPARE(p.dialogy.Volania.constLast().parametre,
+                 (QStringList{kFilter, QDir::homePath() + "/"}));
         QCOMPARE(stav(), qMakePair(true, false));
         QCOMPARE(p.Text("edStavba").text(), QStringLiteral("Most"));
         QCOMPARE(p.okno.windowTitle(), kPredpona + most);
         p.Spusti("mnOtvor");
-        QCOMPARE(p.dialogy.Volania.constLast().parametre, (QStringList{kFilter, most}));
+        QCOMPARE(p.dialogy.Volania.constLast().parametre,
+                 (QStringList{kFilter, QFileInfo(most).absolutePath() + "/"}));
 
         // Save after Open: to the opened file, no dialog.
         Napis(p.Pole("edB"), QStringLiteral("20"));
@@ -535,10 +544,11 @@ private slots:
         QCOMPARE(QString::fromStdString(p.okno.dokument().NazovSuboru()), cesta);
         QCOMPARE(p.okno.windowTitle(), kPredpona + cesta);
         QVERIFY(!p.okno.dokument().Zmena());
-        // The dialog opens on the file that was written.
+        // The dialog opens in the folder of the file that was written.
         p.dialogy.SuboryUlozit << QString();
         p.Spusti("mnUlozAko");
-        QCOMPARE(p.dialogy.Volania.constLast().parametre.constLast(), cesta);
+        QCOMPARE(p.dialogy.Volania.constLast().parametre.constLast(),
+                 QFileInfo(cesta).absolutePath() + "/");
     }
 
     // A text of any length that a file brings stays whole: the assessment is
@@ -565,41 +575,34 @@ private slots:
         QVERIFY(p.TextyChyb().isEmpty());
     }
 
-    // The date the program fills in must survive the file's code page: where
-    // the locale's short date has other digits it is written "d. M. yyyy".
-    void datumVKodovejStranke_data()
+    // The date the program fills in is Slovak whatever the locale: a Slovak
+    // protocol must not read "12/17/26", and other digits would not survive
+    // the file's code page.
+    void datumPoSlovensky_data()
     {
         QTest::addColumn<QLocale>("jazyk");
-        QTest::addColumn<bool>("kratky");
-        QTest::newRow("Slovak short date") << QLocale(QLocale::Slovak, QLocale::Slovakia) << true;
-        QTest::newRow("English short date")
-            << QLocale(QLocale::English, QLocale::UnitedStates) << true;
-        QTest::newRow("Arabic digits") << QLocale(QLocale::Arabic, QLocale::Egypt) << false;
-        QTest::newRow("Persian digits") << QLocale(QLocale::Persian, QLocale::Iran) << false;
+        QTest::newRow("Slovak") << QLocale(QLocale::Slovak, QLocale::Slovakia);
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+        QTest::newRow("Arabic digits") << QLocale(QLocale::Arabic, QLocale::Egypt);
+        QTest::newRow("Persian digits") << QLocale(QLocale::Persian, QLocale::Iran);
     }
-    void datumVKodovejStranke()
+    void datumPoSlovensky()
     {
         QFETCH(QLocale, jazyk);
-        QFETCH(bool, kratky);
         QLocale::setDefault(jazyk);
         PracoviskoSoSubormi p;
-        const QDate dnes = QDate::currentDate();
-        const QString ocakavany = kratky
-                                      ? jazyk.toString(dnes, QLocale::ShortFormat)
-                                      : QLocale::c().toString(dnes, QStringLiteral("d. M. yyyy"));
+        const QString ocakavany = Dnes();
         QCOMPARE(p.Text("edDatum").text(), ocakavany);
         p.dialogy.SuboryUlozit << p.Cesta(QStringLiteral("datum.kr1"));
         p.Spusti("mnUlozAko");
         const QByteArray riadok = Riadky(p.Cesta(QStringLiteral("datum.kr1"))).at(4);
         QCOMPARE(riadok, Cp1250(ocakavany));
-        QVERIFY(!riadok.contains('?'));
 
         // The same for a date taken from the calendar.
-        p.dialogy.Datumy << QDate(2024, 3, 9);
+        p.dialogy.Datumy << QDate(2026, 12, 17);
         QTest::mouseClick(&Ovladac<QLabel>(p.okno, "Label17"), Qt::LeftButton);
-        QCOMPARE(p.Text("edDatum").text(),
-                 kratky ? jazyk.toString(QDate(2024, 3, 9), QLocale::ShortFormat)
-                        : QStringLiteral("9. 3. 2024"));
+        QCOMPARE(p.Text("edDatum").text(), QStringLiteral("17. 12. 2026"));
     }
 
     // A file that cannot be read changes nothing: not the assessment, not the

@@ -28,9 +28,11 @@ using Akcia = std::function<void(Pracovisko&)>;
 const QLocale kSlovensko(QLocale::Slovak, QLocale::Slovakia);
 const QLocale kUsa(QLocale::English, QLocale::UnitedStates);
 
+// Today the Slovak way, as the date field writes it in every locale.
 QString Dnes()
 {
-    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    const QDate dnes = QDate::currentDate();
+    return QStringLiteral("%1. %2. %3").arg(dnes.day()).arg(dnes.month()).arg(dnes.year());
 }
 
 CisloPole& Pole(Pracovisko& p, const char* meno)
@@ -301,7 +303,7 @@ private slots:
             QStringLiteral(
                 "jednopruhový  0,9 - 1,0\ndvojpruhový    0,6 - 0,8\ntrojpruhový      0,5 - 0,6"));
         QCOMPARE(Ovladac<QToolButton>(p.okno, "SpeedButton1").toolTip(),
-                 QStringLiteral("Nové posúdenia \nvjazdu križovatky"));
+                 QStringLiteral("Nové posúdenie \nvjazdu križovatky"));
         QCOMPARE(Ovladac<QToolButton>(p.okno, "btVypocet").text(),
                  QStringLiteral(" Výpočet kapacity"));
         QCOMPARE(Ovladac<QToolButton>(p.okno, "btPocetJV").accessibleName(),
@@ -587,7 +589,7 @@ private slots:
             << QStringList{"0,000", "1162,2", "-", "-", "-", "-", "-", "-", "-", "-"} << "0,95";
         QTest::newRow("three-lane entry with pedestrians")
             << kSlovensko << QList<double>{600, 300, 400, 15, 100, 3}
-            << QStringList{"I:Pri trojpruhovom vjazde sa podla TP 04/2004 vplyv chodcov "
+            << QStringList{"I:Pri trojpruhovom vjazde sa podľa TP 04/2004 vplyv chodcov "
                            "neposudzuje."}
             << QStringList{"0,350", "900,0", "22,22", "53,33", "500,0",
                            "4,67",  "7,0",   "A",     "-",     "-"}
@@ -657,14 +659,40 @@ private slots:
 
         p.dialogy.Datumy << QDate(2008, 2, 29) << std::nullopt << QDate(2009, 1, 5);
         QTest::mouseClick(&popisok, Qt::LeftButton);
-        QCOMPARE(Text(p, "edDatum").text(),
-                 QLocale().toString(QDate(2008, 2, 29), QLocale::ShortFormat));
+        QCOMPARE(Text(p, "edDatum").text(), QStringLiteral("29. 2. 2008"));
         QTest::mouseClick(&popisok, Qt::LeftButton);
-        QCOMPARE(Text(p, "edDatum").text(),
-                 QLocale().toString(QDate(2008, 2, 29), QLocale::ShortFormat));
+        QCOMPARE(Text(p, "edDatum").text(), QStringLiteral("29. 2. 2008"));
         QTest::mouseClick(&popisok, Qt::LeftButton);
-        // Opens on 7 April 2007 first, then on the date last accepted.
-        QCOMPARE(p.dialogy.Texty(), (QStringList{"2007-04-07", "2008-02-29", "2008-02-29"}));
+        QCOMPARE(Text(p, "edDatum").text(), QStringLiteral("5. 1. 2009"));
+        // Opens on today's date that the field holds at start, then on the
+        // field's date.
+        const QString dnes = QDate::currentDate().toString(Qt::ISODate);
+        QCOMPARE(p.dialogy.Texty(), (QStringList{dnes, "2008-02-29", "2008-02-29"}));
+    }
+
+    // The calendar opens on the date the field holds, typed or opened from a
+    // file, and on today when it holds none.
+    void kalendarOtvaraDatumPola_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("datum");
+        const QDate dnes = QDate::currentDate();
+        QTest::newRow("a Slovak date") << "17. 12. 2026" << QDate(2026, 12, 17);
+        QTest::newRow("without blanks") << "1.2.2003" << QDate(2003, 2, 1);
+        QTest::newRow("an empty field: today") << "" << dnes;
+        QTest::newRow("another writing: today") << "12/17/26" << dnes;
+        QTest::newRow("no such day: today") << "30. 2. 2024" << dnes;
+    }
+    void kalendarOtvaraDatumPola()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, datum);
+        Pracovisko p;
+        Text(p, "edDatum").setText(text);
+        p.dialogy.Datumy << std::nullopt;
+        QTest::mouseClick(&Ovladac<QLabel>(p.okno, "Label17"), Qt::LeftButton);
+        QCOMPARE(p.dialogy.Texty(), QStringList{datum.toString(Qt::ISODate)});
+        QCOMPARE(Text(p, "edDatum").text(), text);
     }
 
     void zobrazZadanie()

@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QCalendarWidget>
+#include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QListView>
@@ -55,6 +56,65 @@ class TestOkna : public QObject {
 
 private slots:
     void initTestCase() { NacitajPreklady(*QCoreApplication::instance()); }
+
+    // Qt's own texts that a user meets, as the catalogue gives them; sizes
+    // with the three Slovak plural forms.
+    void katalog_data()
+    {
+        QTest::addColumn<QString>("kontext");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("poznamka");
+        QTest::addColumn<int>("pocet");
+        QTest::addColumn<QString>("preklad");
+        // clang-format off
+        QTest::newRow("folder type") << "QAbstractFileIconProvider" << "Folder" << "All other platforms" << -1 << "Priečinok";
+        QTest::newRow("kr1 type") << "QtDialogy" << "Assessment (*.kr1)" << "" << -1 << "Posúdenie (*.kr1)";
+        QTest::newRow("1 byte") << "QtDialogy" << "%n byte(s)" << "" << 1 << "1 bajt";
+        QTest::newRow("3 bytes") << "QtDialogy" << "%n byte(s)" << "" << 3 << "3 bajty";
+        QTest::newRow("579 bytes") << "QtDialogy" << "%n byte(s)" << "" << 579 << "579 bajtov";
+        QTest::newRow("0 bytes") << "QtDialogy" << "%n byte(s)" << "" << 0 << "0 bajtov";
+        // Short enough for the page order's list in page setup.
+        QTest::newRow("page order") << "QPrintDialog" << "Left to Right, Top to Bottom" << "" << -1 << "Zľava, zhora";
+        QTest::newRow("duplex off") << "QPrintSettingsOutput" << "Off" << "" << -1 << "Vypnutá";
+        // clang-format on
+    }
+    void katalog()
+    {
+        QFETCH(QString, kontext);
+        QFETCH(QString, text);
+        QFETCH(QString, poznamka);
+        QFETCH(int, pocet);
+        QFETCH(QString, preklad);
+        const QByteArray k = kontext.toUtf8();
+        const QByteArray t = text.toUtf8();
+        const QByteArray p = poznamka.toUtf8();
+        QCOMPARE(QCoreApplication::translate(k.constData(), t.constData(),
+                                             p.isEmpty() ? nullptr : p.constData(), pocet),
+                 preklad);
+    }
+
+    // Printing into a file whose folder is missing says so, in the program's
+    // words; where Qt's own check is right, it speaks.
+    void dovodTlaceDoSuboru_data()
+    {
+        QTest::addColumn<QString>("cesta");
+        QTest::addColumn<QString>("dovod");
+        QTest::newRow("missing folder") << "/neexistuje/protokol.pdf"
+                                        << "priečinok neexistuje";
+        QTest::newRow("a file for a folder")
+            << QCoreApplication::applicationFilePath() + "/protokol.pdf"
+            << "časť cesty nie je priečinok";
+        QTest::newRow("an existing folder") << QDir::tempPath() + "/protokol.pdf"
+                                            << "";
+        QTest::newRow("no name yet") << ""
+                                     << "";
+    }
+    void dovodTlaceDoSuboru()
+    {
+        QFETCH(QString, cesta);
+        QFETCH(QString, dovod);
+        QCOMPARE(DovodTlaceDoSuboru(cesta), dovod);
+    }
 
     void tlacidlaPoSlovensky()
     {
@@ -136,29 +196,37 @@ private slots:
     void manualText()
     {
         TfManual manual;
-        QCOMPARE(manual.windowTitle(), QStringLiteral("Popis programu TALVENIX 1.1 - manuál"));
+        // The build's version, in the caption and in the text alike.
+        QCOMPARE(manual.windowTitle(), QStringLiteral("Popis programu TALVENIX 1.2 - manuál"));
         NAJDI(text, QPlainTextEdit, manual, "mManual");
         QVERIFY(text->isReadOnly());
         QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QVERIFY(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
         const QStringList r = Riadky(*text);
-        QCOMPARE(r.size(), 51);
         QCOMPARE(r[0], QStringLiteral("POPIS PROGRAMU * TALVENIX * (návod k obsluhe)"));
         QCOMPARE(r[1], QString(88, QLatin1Char('-')));
         QVERIFY(r[3].contains(QStringLiteral("\"Nápoveda -> Užívanie programu - podmienky\"")));
+        QVERIFY(r[3].contains(QStringLiteral("verziu 1.2.")));
         QCOMPARE(r.indexOf(QStringLiteral("3.)  KOEFICIENTY beta A gama")), 22);
         QCOMPARE(r[23], QStringLiteral(
                             " Stanovujú sa na základe počtu pruhov vjazdu a okruhu. Ak sa priamo "
                             "nezadajú, pre výpočet sa použijú ich stredné hodnoty pre zadaný "));
         QCOMPARE(r[32], QStringLiteral("   - trojpruhový      0,5"));
-        QCOMPARE(r[45],
-                 QStringLiteral(
-                     " Vami vytvorené zadanie a výsledky si môžte uložiť do súboru (*.kr1). "
-                     "Nezabudnite zadať identifikačné údaje. Maximálna veľkosť pre jeden údaj "));
-        QCOMPARE(r[48], QStringLiteral("7.)  INFO"));
-        QVERIFY(r[49].contains(ZUtf8(kEmailVyrobcu)));
-        QVERIFY(r[49].contains(ZUtf8(kWebVyrobcu)));
-        QCOMPARE(r[50], QString());
+        const QString cely = r.join(QLatin1Char('\n'));
+        QVERIFY(cely.contains(QStringLiteral(
+            " Vami vytvorené zadanie a výsledky si môžete uložiť do súboru (*.kr1). "
+            "Nezabudnite zadať identifikačné údaje. Maximálna veľkosť pre jeden údaj ")));
+        // The keys the window answers to, and the command line's manual page.
+        for (const char* kluc : {"F9", "Ctrl+J", "Alt+↓", "Ctrl+R", "\"man talvenix\""})
+            QVERIFY2(cely.contains(QString::fromUtf8(kluc)), kluc);
+        // The PDF keeps the diacritics: the manual no longer says otherwise.
+        QVERIFY(!cely.contains(QStringLiteral("diakritik")));
+        QVERIFY(!cely.contains(QStringLiteral("1.1")));
+        const qsizetype info = r.indexOf(QStringLiteral("8.)  INFO"));
+        QVERIFY(info > 0);
+        QVERIFY(r[info + 1].contains(ZUtf8(kEmailVyrobcu)));
+        QVERIFY(r[info + 1].contains(ZUtf8(kWebVyrobcu)));
+        QCOMPARE(r.last(), QString());
     }
 
     // The text box grows with the window; the exit button keeps its corner.

@@ -265,7 +265,8 @@ private slots:
             auto& datum = Ovladac<QLineEdit>(p.okno, "edDatum");
             datum.setFocus(Qt::TabFocusReason);
             QTest::keyClick(&datum, Qt::Key_Down, Qt::AltModifier);
-        }) << QStringList{"2007-04-07"};
+            // The calendar opens on the date the field holds: today, at start.
+        }) << QStringList{QDate::currentDate().toString(Qt::ISODate)};
     }
     void klavesy()
     {

@@ -70,7 +70,8 @@ private slots:
         QVERIFY(pdf.read(5) == "%PDF-");
         QCOMPARE(p.okno.dokument().Obsah().vysledky.Kvalita, std::string("A"));
 
-        // The dialog's title, filter and suffix, and the name chosen last.
+        // The dialog's title, filter and suffix; with no file bound, the folder
+        // of the PDF chosen last.
         p.okno.mnPDFClick();
         QCOMPARE(p.dialogy.Volania.size(), 2);
         const auto& druhe = p.dialogy.Volania[1];
@@ -78,7 +79,20 @@ private slots:
         QCOMPARE(druhe.text, QStringLiteral("Export do súboru"));
         QCOMPARE(druhe.parametre.value(0), QStringLiteral("PDF súbory (*.pdf)|*.pdf"));
         QCOMPARE(druhe.parametre.value(1), QStringLiteral(".pdf"));
-        QCOMPARE(druhe.parametre.value(2), cesta);
+        QCOMPARE(druhe.parametre.value(2), priecinok.path() + "/");
+    }
+
+    // With a file bound, the PDF dialog proposes its name with ".pdf", in its folder.
+    void pdfNavrhujeMenoPosudenia()
+    {
+        PracoviskoSProtokolom p;
+        QTemporaryDir priecinok;
+        const QString subor = priecinok.filePath(QStringLiteral("Vjazd č. 2.kr1"));
+        p.dialogy.SuboryUlozit = {subor, QString()};
+        p.okno.mnUlozAkoClick();
+        p.okno.mnPDFClick();
+        QCOMPARE(p.dialogy.Volania.constLast().parametre.value(2),
+                 priecinok.filePath(QStringLiteral("Vjazd č. 2.pdf")));
     }
 
     // The save dialog lists "*.pdf" only: a name without the extension gets it.
@@ -104,7 +118,7 @@ private slots:
         QCOMPARE(QDir(priecinok.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{ulozene});
         p.okno.mnPDFClick();
-        QCOMPARE(p.dialogy.Volania.constLast().parametre.value(2), priecinok.filePath(ulozene));
+        QCOMPARE(p.dialogy.Volania.constLast().parametre.value(2), priecinok.path() + "/");
     }
 
     void pdfZrusenyNicNezapise()

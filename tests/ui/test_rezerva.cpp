@@ -8,9 +8,16 @@
 #include "TfRezerva.h"
 #include "ZUtf8.h"
 
+#include <QAbstractSeries>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -89,6 +96,96 @@ private slots:
         QVERIFY(po != pred);
     }
 
+    // After New or Open the window never keeps the previous assessment's
+    // reserve: it shows the new one's, or closes when that is refused.
+    void oknoPoNovomAOtvoreni()
+    {
+        PracoviskoRezervy p;
+        p.okno.mnRezervaClick();
+        QCOMPARE(p.Rezerva()->TextyTabulky()[4][1], QStringLiteral("+50,0 %"));
+
+        // Open: what the window does once the file is read.
+        Zadanie z = PrikladMetody();
+        z.Me = 550;
+        p.okno.dokument().Prevezmi({z, Vysledky{}});
+        p.okno.ZobrazPosudenie(Dokument::Nahrada::ZoSuboru);
+        QVERIFY(p.Rezerva()->isVisible());
+        QCOMPARE(p.Rezerva()->TextyTabulky()[4][1], QStringLiteral("+30,4 %"));
+        // The document is as the file brought it: no results computed into it.
+        QVERIFY(!p.okno.dokument().Zmena());
+        QCOMPARE(p.okno.dokument().Obsah().vysledky.Kmax, 0.0);
+
+        // New: nothing to compute, so the window goes, silently.
+        p.okno.dokument().NovePosudenie();
+        p.okno.ZobrazPosudenie(Dokument::Nahrada::Nove);
+        QVERIFY(!p.Rezerva()->isVisible());
+        QVERIFY(p.dialogy.Volania.isEmpty());
+
+        // A later Open does not bring a closed window back.
+        p.okno.dokument().Prevezmi({z, Vysledky{}});
+        p.okno.ZobrazPosudenie(Dokument::Nahrada::ZoSuboru);
+        QVERIFY(!p.Rezerva()->isVisible());
+    }
+
+    // The table's last column shows whole at the window's default size, in
+    // the cases with the longest texts.
+    void tabulkaBezVodorovnehoPosuvnika_data()
+    {
+        QTest::addColumn<double>("mo");
+        QTest::addColumn<double>("ma");
+        QTest::addColumn<double>("me");
+        QTest::addColumn<double>("b");
+        QTest::newRow("already at F") << 1200.0 << 200.0 << 600.0 << 10.0;
+        QTest::newRow("no capacity left") << 1687.5 << 100.0 << 100.0 << 30.0;
+        QTest::newRow("far from capacity") << 10.0 << 10.0 << 10.0 << 30.0;
+    }
+    void tabulkaBezVodorovnehoPosuvnika()
+    {
+        QFETCH(double, mo);
+        QFETCH(double, ma);
+        QFETCH(double, me);
+        QFETCH(double, b);
+        PracoviskoRezervy p;
+        Zadanie z = PrikladMetody();
+        z.Mo = mo;
+        z.Ma = ma;
+        z.Me = me;
+        z.B = b;
+        z.Beta = 1.0;
+        p.okno.dokument().Prevezmi({z, Vysledky{}});
+        p.okno.ZobrazPosudenie(Dokument::Nahrada::ZoSuboru);
+        p.okno.mnRezervaClick();
+        TfRezerva* r = p.Rezerva();
+        QVERIFY(QTest::qWaitForWindowExposed(r));
+        QCOMPARE(r->size(), QSize(1280, 680));
+        auto* tabulka = r->findChild<QTableWidget*>(QStringLiteral("sgRezerva"));
+        QCoreApplication::processEvents();
+        QCOMPARE(tabulka->horizontalScrollBar()->maximum(), 0);
+    }
+
+    void legendaAko_mriezka()
+    {
+        PracoviskoRezervy p;
+        p.okno.mnRezervaClick();
+        auto* pohlad = p.Rezerva()->findChild<QChartView*>(QStringLiteral("grRezerva"));
+        QStringList nazvy;
+        for (QAbstractSeries* rad : pohlad->chart()->series())
+            nazvy << rad->name();
+        QVERIFY(nazvy.contains(QStringLiteral("Stupeň vyťaženia vjazdu SV [%]")));
+    }
+
+    // The clipboard's text carries the line under the table, as the picture does.
+    void schrankaNesieRiadokRokov()
+    {
+        PracoviskoRezervy p;
+        p.okno.mnRezervaClick();
+        p.Rezerva()->btKopirujClick();
+        const QString text = QGuiApplication::clipboard()->text();
+        QVERIFY2(
+            text.contains(QStringLiteral("Roky od posudzovaného roku 2024 pri raste 1,5 % ročne.")),
+            qPrintable(text));
+    }
+
     void svgNesiePopisyPrechodov()
     {
         QTemporaryDir dir;
@@ -99,8 +196,10 @@ private slots:
         QFile f(dir.filePath(QStringLiteral("rezerva.svg")));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QString svg = QString::fromUtf8(f.readAll());
-        for (const QString& popis : {QStringLiteral("A → B: +"), QStringLiteral("E → F: +50,0 %"),
-                                     QStringLiteral("SV = 100 %: +50,0 %"), QStringLiteral("2052")})
+        // A single lane is full where it is overloaded: one label for both.
+        for (const QString& popis :
+             {QStringLiteral("A → B: +"), QStringLiteral("E → F, SV = 100 %: +50,0 %"),
+              QStringLiteral("2052")})
             QVERIFY2(svg.contains(popis), qPrintable(popis));
         QVERIFY(p.dialogy.Druhy() == QList{FalosneDialogy::Druh::SuborUlozit});
     }
