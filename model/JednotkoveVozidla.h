@@ -14,3 +14,5 @@ struct PrepocetJV {
 };
 
 PrepocetJV PrepocitajNaJV(const PocetVozidiel& pocty);
+// The same for counts that are not whole, as a traffic count may bring them.
+PrepocetJV PrepocitajNeceleNaJV(const std::array<double, 4>& pocty);

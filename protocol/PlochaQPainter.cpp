@@ -68,7 +68,59 @@ void PlochaQPainter::NastavTucne(bool tucne)
 
 void PlochaQPainter::NastavPero(int sirka)
 {
-    painter_.setPen(QPen(Qt::black, sirka));
+    pero_ = sirka;
+    painter_.setPen(QPen(QColor(farba_.r, farba_.g, farba_.b), sirka));
+}
+
+void PlochaQPainter::NastavFarbu(Farba farba)
+{
+    farba_ = farba;
+    NastavPero(pero_);
+}
+
+namespace {
+
+// Slanted lines and circles drawn smooth, the page's frames left crisp.
+class Hladko {
+public:
+    explicit Hladko(QPainter& painter)
+        : painter_(painter)
+        , predtym_(painter.testRenderHint(QPainter::Antialiasing))
+    {
+        painter_.setRenderHint(QPainter::Antialiasing, true);
+    }
+    ~Hladko() { painter_.setRenderHint(QPainter::Antialiasing, predtym_); }
+    Hladko(const Hladko&) = delete;
+    Hladko& operator=(const Hladko&) = delete;
+
+private:
+    QPainter& painter_;
+    bool predtym_;
+};
+
+} // namespace
+
+void PlochaQPainter::Ciara(double x1, double y1, double x2, double y2)
+{
+    const Hladko hladko(painter_);
+    painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void PlochaQPainter::Kruh(double stredX, double stredY, double polomer, std::optional<Farba> vypln)
+{
+    const Hladko hladko(painter_);
+    const QBrush predtym = painter_.brush();
+    painter_.setBrush(vypln ? QBrush(QColor(vypln->r, vypln->g, vypln->b)) : QBrush(Qt::NoBrush));
+    painter_.drawEllipse(QPointF(stredX, stredY), polomer, polomer);
+    painter_.setBrush(predtym);
+}
+
+void PlochaQPainter::Obdlznik(double vlavo, double hore, double sirka, double vyska, Farba vypln)
+{
+    const QBrush predtym = painter_.brush();
+    painter_.setBrush(QColor(vypln.r, vypln.g, vypln.b));
+    painter_.drawRect(QRectF(vlavo, hore, sirka, vyska));
+    painter_.setBrush(predtym);
 }
 
 void PlochaQPainter::PouziPismo()

@@ -32,11 +32,17 @@ public:
     void TextVPoli(double vlavo, double hore, double sirka, bool naStred,
                    std::string_view text) override;
     void Obrys(double vlavo, double hore, double sirka, double vyska) override;
+    void NastavFarbu(Farba farba) override;
+    void Ciara(double x1, double y1, double x2, double y2) override;
+    void Kruh(double stredX, double stredY, double polomer, std::optional<Farba> vypln) override;
+    void Obdlznik(double vlavo, double hore, double sirka, double vyska, Farba vypln) override;
 
 private:
     void PouziPismo();
 
     QPainter& painter_;
+    Farba farba_;
+    int pero_ = 1;
     QFont pismo_;
     bool pismoZmenene_ = true;
     int ascent_ = 0;

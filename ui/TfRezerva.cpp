@@ -2,11 +2,11 @@
 
 #include "CisloPole.h"
 #include "Dialogy.h"
+#include "FarbyUrovni.h"
 #include "FormatCisel.h"
 #include "GrafRezervy.h"
 #include "Oddelovac.h"
-#include "Pripona.h"
-#include "UlozSubor.h"
+#include "UlozenieObrazku.h"
 #include "Vypocet.h"
 
 #include <QAreaSeries>
@@ -65,12 +65,10 @@ std::string Oddelovac()
     return DesatinnyOddelovacUtf8();
 }
 
-QColor FarbaUrovne(const std::string& kvalita)
+QColor FarbaPasu(const std::string& kvalita)
 {
-    static const QColor farby[] = {{198, 239, 196}, {226, 244, 186}, {255, 244, 179},
-                                   {255, 221, 170}, {255, 196, 170}, {240, 160, 160}};
-    const int i = kvalita.empty() ? 0 : std::clamp(kvalita.front() - 'A', 0, 5);
-    return farby[i];
+    const Farba f = FarbaUrovne(kvalita);
+    return {f.r, f.g, f.b};
 }
 
 void SkryZnacku(QChart& graf, QAbstractSeries* rad)
@@ -134,7 +132,7 @@ void PridajPasy(QChart& graf, const OsiRezervy& osi, const GrafRezervy& g)
         horna->append(pas.od, g.osi.tcHore);
         horna->append(pas.po, g.osi.tcHore);
         auto* plocha = new QAreaSeries(horna);
-        plocha->setColor(FarbaUrovne(pas.Kvalita));
+        plocha->setColor(FarbaPasu(pas.Kvalita));
         plocha->setBorderColor(Qt::transparent);
         PridajBezZnacky(graf, plocha, osi.x, osi.tc);
     }
@@ -510,39 +508,16 @@ void TfRezerva::btKopirujClick()
     QGuiApplication::clipboard()->setMimeData(obsah);
 }
 
-void TfRezerva::UlozObsah(const QString& cesta, const QByteArray& obsah)
-{
-    const QString dovod = UlozSubor(cesta, obsah);
-    if (!dovod.isEmpty())
-        dialogy_.Varovanie(
-            QStringLiteral("Súbor \"%1\" sa nepodarilo uložiť: %2").arg(cesta, dovod));
-}
-
 void TfRezerva::btPngClick()
 {
-    const QString vybrana = dialogy_.SuborUlozit(QStringLiteral("Uložiť graf ako PNG"),
-                                                 QStringLiteral("Obrázky PNG (*.png)|*.png"),
-                                                 QStringLiteral(".png"), poslednyPng_);
-    if (vybrana.isEmpty())
-        return;
-    const QString cesta = QString::fromStdString(SPriponou(vybrana.toStdString(), ".png"));
-    poslednyPng_ = cesta;
-    QBuffer pamat;
-    pamat.open(QIODevice::WriteOnly);
-    Obrazok().save(&pamat, "PNG");
-    UlozObsah(cesta, pamat.data());
+    UlozObrazok(dialogy_, DruhObrazku::Png, QStringLiteral("Uložiť graf ako PNG"), poslednyPng_,
+                [this] { return PngObrazku(Obrazok()); });
 }
 
 void TfRezerva::btSvgClick()
 {
-    const QString vybrana = dialogy_.SuborUlozit(QStringLiteral("Uložiť graf ako SVG"),
-                                                 QStringLiteral("Obrázky SVG (*.svg)|*.svg"),
-                                                 QStringLiteral(".svg"), poslednySvg_);
-    if (vybrana.isEmpty())
-        return;
-    const QString cesta = QString::fromStdString(SPriponou(vybrana.toStdString(), ".svg"));
-    poslednySvg_ = cesta;
-    UlozObsah(cesta, Svg());
+    UlozObrazok(dialogy_, DruhObrazku::Svg, QStringLiteral("Uložiť graf ako SVG"), poslednySvg_,
+                [this] { return Svg(); });
 }
 
 void TfRezerva::btTlacClick()

@@ -49,7 +49,6 @@ public:
 private:
     void ObnovTabulku();
     void ObnovGraf();
-    void UlozObsah(const QString& cesta, const QByteArray& obsah);
 
     Dialogy& dialogy_;
     Zadanie zadanie_;

@@ -4,6 +4,9 @@
 // can be fitted to its room and the page's scale can keep every text on it.
 #pragma once
 
+#include "FarbyUrovni.h"
+
+#include <optional>
 #include <string_view>
 
 class Plocha {
@@ -44,5 +47,23 @@ public:
     {
         Ramcek(static_cast<int>(vlavo), static_cast<int>(hore), static_cast<int>(vlavo + sirka) + 1,
                static_cast<int>(hore + vyska) + 1);
+    }
+
+    // Pictures drawn in colour. A surface that only lays out text pages may
+    // leave them out.
+
+    // The colour of lines and texts from now on; black until set.
+    virtual void NastavFarbu(Farba) {}
+    // A straight line with the current pen and colour.
+    virtual void Ciara(double /*x1*/, double /*y1*/, double /*x2*/, double /*y2*/) {}
+    // A circle's outline with the current pen and colour, filled when asked.
+    virtual void Kruh(double /*stredX*/, double /*stredY*/, double /*polomer*/,
+                      std::optional<Farba> /*vypln*/)
+    {
+    }
+    // A rectangle filled with `vypln` and outlined with the current pen and colour.
+    virtual void Obdlznik(double /*vlavo*/, double /*hore*/, double /*sirka*/, double /*vyska*/,
+                          Farba /*vypln*/)
+    {
     }
 };

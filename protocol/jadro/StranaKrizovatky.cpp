@@ -2,6 +2,7 @@
 
 #include "FormatCisel.h"
 #include "KresliProtokol.h"
+#include "ObrazokKrizovatky.h"
 #include "RozlozeniePdf.h"
 #include "VmestenieTextu.h"
 
@@ -209,7 +210,15 @@ void KresliSuhrnKrizovatky(Plocha& plocha, const OkruznaKrizovatka& o, const Pos
     s.Bunka(0, 60, kSirkaStranyPdf - 40, "(SÚHRN VJAZDOV)", 15, false, Zarovnanie::Stred);
     double hore = Identifikacia(s, o, 95);
     hore = Matica(s, o, p, oddelovac, hore + 20);
-    TabulkaVysledkov(s, o, p, hore + 25);
+    hore = TabulkaVysledkov(s, o, p, hore + 25);
+    // The sketch of the roundabout in the room left above the foot.
+    double paticka = kVyskaStranyPdf;
+    for (const ObdlznikPdf& r : ObdlznikyPdf())
+        if (r.nazov == kRamcekPaticePdf)
+            paticka = r.hore;
+    if (paticka - 10 > hore)
+        KresliObrazokKrizovatky(plocha, o, p, oddelovac,
+                                {kVlavo, hore, kSirka, paticka - 10 - hore});
     // The foot of the entries' pages, so that every page of the protocol ends alike.
     for (const ObdlznikPdf& r : ObdlznikyPdf())
         if (r.nazov == kRamcekPaticePdf)
