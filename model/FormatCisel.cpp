@@ -198,7 +198,7 @@ std::optional<double> PrecitajCislo(std::string_view text, bool cele)
         text.remove_prefix(n);
     for (bool skratene = true; skratene;) {
         skratene = false;
-        for (const std::size_t n : {1, 2, 3})
+        for (std::size_t n = 1; n <= 3; ++n)
             if (text.size() >= n && DlzkaMedzery(text.substr(text.size() - n)) == n) {
                 text.remove_suffix(n);
                 skratene = true;

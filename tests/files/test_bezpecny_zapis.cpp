@@ -262,7 +262,8 @@ TEST_F(Priecinok, SpolocneUlozenieZViacerychVlakien)
         return koren_ / (i % 2 ? "a" : "b") / ("p" + std::to_string(i) + ".pdf");
     };
     const auto obsah = [](int i) {
-        return std::string(1000 + 37 * i, static_cast<char>('a' + i % 26));
+        return std::string(static_cast<std::size_t>(1000 + 37 * i),
+                           static_cast<char>('a' + i % 26));
     };
     {
         const SpolocneUlozeniePriecinkov priecinky;
