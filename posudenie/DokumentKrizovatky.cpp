@@ -21,11 +21,16 @@ std::string PlnaCesta(const std::string& cesta)
     return std::filesystem::absolute(std::filesystem::path(cesta)).lexically_normal().string();
 }
 
+std::string Domov()
+{
+    const char* domov = std::getenv("HOME");
+    return domov ? domov : "";
+}
+
 // The dialogs open where the work is, as the assessment's do.
 std::string PriecinokDialogu(const std::string& nazovSuboru, const std::string& posledny)
 {
-    const char* domov = std::getenv("HOME");
-    return Dokument::PriecinokDialogu(nazovSuboru, posledny, domov ? domov : "");
+    return Dokument::PriecinokDialogu(nazovSuboru, posledny, Domov());
 }
 
 std::string NazovRamena(std::size_t index)
@@ -304,4 +309,39 @@ std::vector<std::string> MenaSuborovVjazdov(const OkruznaKrizovatka& krizovatka)
         mena.push_back(kandidat + ".kr1");
     }
     return mena;
+}
+
+std::string DokumentKrizovatky::DovodBezProtokolu() const
+{
+    for (std::size_t i = 0; i < posudenie_.vjazdy.size(); ++i) {
+        const VypocetVysledok& vypocet = posudenie_.vjazdy[i].vypocet;
+        if (vypocet.Vykonany)
+            continue;
+        std::string dovod = "Protokol okružnej križovatky sa nedá vytvoriť: " +
+                            OznacenieRamena(i, krizovatka_.Ramena[i].Nazov) + " nie je vypočítané";
+        if (!vypocet.Spravy.empty())
+            dovod += " – " + vypocet.Spravy.front().Text;
+        return dovod;
+    }
+    return {};
+}
+
+bool DokumentKrizovatky::OverProtokol()
+{
+    const std::string dovod = DovodBezProtokolu();
+    if (!dovod.empty())
+        pouzivatel_.Oznam({DruhSpravy::Varovanie, dovod});
+    return dovod.empty();
+}
+
+std::string DokumentKrizovatky::CestaPdf()
+{
+    if (!OverProtokol())
+        return {};
+    const std::string vybrana = pouzivatel_.SuborPdf(
+        "Export do súboru", Dokument::NavrhPdf(nazovSuboru_, poslednyPdf_, Domov()));
+    if (vybrana.empty())
+        return {};
+    poslednyPdf_ = SPriponou(vybrana, kPriponaPdf);
+    return poslednyPdf_;
 }

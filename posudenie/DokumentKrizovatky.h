@@ -83,6 +83,18 @@ public:
     // keeps it, Cancel writes no more. The number of files written.
     std::size_t UlozVjazdy(const std::filesystem::path& priecinok);
 
+    // The protocol of the whole roundabout has a page for every entry, so it
+    // is made only when every entry was computed: otherwise the user is
+    // warned which entry stopped it and why, and false.
+    bool OverProtokol();
+    // Why not, in that warning's words; empty when every entry was computed.
+    std::string DovodBezProtokolu() const;
+    // The path the protocol's PDF goes to, after OverProtokol: the save
+    // dialog proposes the file's name with ".pdf" in its folder, as the
+    // assessment's does, and ".pdf" is added where the chosen name lacks it.
+    // Empty when the protocol cannot be made or the dialog was cancelled.
+    std::string CestaPdf();
+
 private:
     bool PonukniUlozenie();
     bool Citaj(const std::string& cesta);
@@ -102,6 +114,7 @@ private:
     std::string titulok_;
     std::string posledneOtvorenie_;
     std::string posledneUlozenie_;
+    std::string poslednyPdf_;
 };
 
 // The file names of the entries' ".kr1" files, in the arms' order: each arm's

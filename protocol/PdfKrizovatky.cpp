@@ -1,19 +1,23 @@
 #include "PdfKrizovatky.h"
 
 #include "ExportujPdf.h"
-#include "StranaKrizovatky.h"
-#include "StranaPdf.h"
+#include "MeradloBodov.h"
+
+std::vector<StranaProtokoluKrizovatky> StranyKrizovatky(const OkruznaKrizovatka& krizovatka,
+                                                        const PosudenieKrizovatky& posudenie,
+                                                        std::string_view oddelovac)
+{
+    MeradloBodov meradlo;
+    return StranyProtokoluKrizovatky(meradlo.plocha(), krizovatka, posudenie, oddelovac);
+}
 
 void ExportujPdfKrizovatky(const QString& cesta, const OkruznaKrizovatka& krizovatka,
                            const PosudenieKrizovatky& posudenie, std::string_view oddelovac)
 {
-    const int vjazdov = static_cast<int>(posudenie.vjazdy.size());
-    ExportujStranyPdf(cesta, 1 + vjazdov, [&](Plocha& plocha, int strana) {
-        if (strana == 0) {
-            KresliSuhrnKrizovatky(plocha, krizovatka, posudenie, oddelovac);
-            return;
-        }
-        const PosudenieVjazdu& vjazd = posudenie.vjazdy[static_cast<std::size_t>(strana - 1)];
-        KresliStranuPdf(plocha, vjazd.zadanie, vjazd.vysledky, oddelovac);
+    const std::vector<StranaProtokoluKrizovatky> strany =
+        StranyKrizovatky(krizovatka, posudenie, oddelovac);
+    ExportujStranyPdf(cesta, static_cast<int>(strany.size()), [&](Plocha& plocha, int strana) {
+        KresliStranuProtokoluKrizovatky(plocha, strany[static_cast<std::size_t>(strana)],
+                                        krizovatka, posudenie, oddelovac);
     });
 }

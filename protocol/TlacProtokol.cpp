@@ -1,7 +1,10 @@
 #include "TlacProtokol.h"
 
 #include "KresliProtokol.h"
+#include "MeradloBodov.h"
+#include "PdfKrizovatky.h"
 #include "PlochaQPainter.h"
+#include "PlochaVMierke.h"
 #include "UlozSubor.h"
 #include "ZUtf8.h"
 
@@ -10,7 +13,10 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,8 +29,11 @@ std::string Chyba(const QPrinter& tlaciaren, std::string_view co)
            std::string(co) + ".";
 }
 
-// The page on a printer or on a PDF with the printer's page; what failed,
+// Draws on a printer or on a PDF with the printer's page; what failed,
 // "začať" or "dokončiť", or nothing.
+using Kresba = std::function<const char*(QPagedPaintDevice&)>;
+
+// The page on a printer or on a PDF with the printer's page.
 const char* Kresli(QPagedPaintDevice& zariadenie, const Zadanie& zadanie, const Vysledky& vysledky,
                    std::string_view oddelovac)
 {
@@ -41,12 +50,45 @@ const char* Kresli(QPagedPaintDevice& zariadenie, const Zadanie& zadanie, const 
     return nullptr;
 }
 
+// The roundabout's pages, one a sheet, each at the one scale that keeps every
+// page inside the printable area.
+const char* KresliKrizovatku(QPagedPaintDevice& zariadenie, const OkruznaKrizovatka& krizovatka,
+                             const PosudenieKrizovatky& posudenie, std::string_view oddelovac)
+{
+    const std::vector<StranaProtokoluKrizovatky> strany =
+        StranyKrizovatky(krizovatka, posudenie, oddelovac);
+    const auto kresli = [&](Plocha& plocha, int strana) {
+        KresliStranuProtokoluKrizovatky(plocha, strany[static_cast<std::size_t>(strana)],
+                                        krizovatka, posudenie, oddelovac);
+    };
+    const int pocet = static_cast<int>(strany.size());
+    double mierka = 0;
+    {
+        MeradloBodov meradlo;
+        mierka = MierkaStranVBodoch(meradlo.plocha(), pocet, kresli, zariadenie.width(),
+                                    zariadenie.height(), zariadenie.logicalDpiX());
+    }
+    QPainter painter;
+    if (!painter.begin(&zariadenie))
+        return "začať";
+    PlochaQPainter naZariadeni(painter, Sadzba::Body);
+    // The device sizes the points at its own resolution; the type follows the page's scale.
+    PlochaVMierke plocha(naZariadeni, mierka, mierka * 72 / std::max(zariadenie.logicalDpiY(), 1));
+    for (int strana = 0; strana < pocet; ++strana) {
+        if (strana > 0 && !zariadenie.newPage())
+            return "dokončiť";
+        kresli(plocha, strana);
+    }
+    if (!painter.end())
+        return "dokončiť";
+    return nullptr;
+}
+
 // Printing into a file: the printer's own PDF would be written straight into
-// the target and a full disk would leave a broken file there. The same page
-// is made in memory with the printer's paper, margins and resolution and put
+// the target and a full disk would leave a broken file there. The same pages
+// are made in memory with the printer's paper, margins and resolution and put
 // on disk whole.
-void TlacDoSuboru(const QPrinter& tlaciaren, const Zadanie& zadanie, const Vysledky& vysledky,
-                  std::string_view oddelovac)
+void TlacDoSuboru(const QPrinter& tlaciaren, const Kresba& kresba)
 {
     const QString cesta = tlaciaren.outputFileName();
     const auto zlyhanie = [&cesta](const QString& dovod) {
@@ -60,7 +102,7 @@ void TlacDoSuboru(const QPrinter& tlaciaren, const Zadanie& zadanie, const Vysle
         pdf.setTitle(tlaciaren.docName());
         pdf.setResolution(tlaciaren.resolution());
         pdf.setPageLayout(tlaciaren.pageLayout());
-        if (const char* zlyhalo = Kresli(pdf, zadanie, vysledky, oddelovac))
+        if (const char* zlyhalo = kresba(pdf))
             return QStringLiteral("PDF sa nepodarilo %1").arg(ZUtf8(zlyhalo));
         return QString();
     });
@@ -68,19 +110,34 @@ void TlacDoSuboru(const QPrinter& tlaciaren, const Zadanie& zadanie, const Vysle
         throw zlyhanie(dovod);
 }
 
+void Tlac(QPrinter& tlaciaren, const Kresba& kresba)
+{
+    if (tlaciaren.outputFormat() == QPrinter::PdfFormat && !tlaciaren.outputFileName().isEmpty()) {
+        TlacDoSuboru(tlaciaren, kresba);
+        return;
+    }
+    if (const char* zlyhalo = kresba(tlaciaren))
+        throw ChybaTlace(Chyba(tlaciaren, zlyhalo));
+    // A job the print system refused after the pages were drawn.
+    if (tlaciaren.printerState() == QPrinter::Error ||
+        tlaciaren.printerState() == QPrinter::Aborted)
+        throw ChybaTlace(Chyba(tlaciaren, "dokončiť"));
+}
+
 } // namespace
 
 void TlacProtokol(QPrinter& tlaciaren, const Zadanie& zadanie, const Vysledky& vysledky,
                   std::string_view oddelovac)
 {
-    if (tlaciaren.outputFormat() == QPrinter::PdfFormat && !tlaciaren.outputFileName().isEmpty()) {
-        TlacDoSuboru(tlaciaren, zadanie, vysledky, oddelovac);
-        return;
-    }
-    if (const char* zlyhalo = Kresli(tlaciaren, zadanie, vysledky, oddelovac))
-        throw ChybaTlace(Chyba(tlaciaren, zlyhalo));
-    // A job the print system refused after the page was drawn.
-    if (tlaciaren.printerState() == QPrinter::Error ||
-        tlaciaren.printerState() == QPrinter::Aborted)
-        throw ChybaTlace(Chyba(tlaciaren, "dokončiť"));
+    Tlac(tlaciaren, [&](QPagedPaintDevice& zariadenie) {
+        return Kresli(zariadenie, zadanie, vysledky, oddelovac);
+    });
+}
+
+void TlacProtokolKrizovatky(QPrinter& tlaciaren, const OkruznaKrizovatka& krizovatka,
+                            const PosudenieKrizovatky& posudenie, std::string_view oddelovac)
+{
+    Tlac(tlaciaren, [&](QPagedPaintDevice& zariadenie) {
+        return KresliKrizovatku(zariadenie, krizovatka, posudenie, oddelovac);
+    });
 }

@@ -4,6 +4,7 @@
 
 #include "KresliProtokol.h"
 #include "MierkaStrany.h"
+#include "OkruznaKrizovatka.h"
 #include "Zadanie.h"
 
 #include <stdexcept>
@@ -23,3 +24,9 @@ public:
 // Throws ChybaTlace when the job fails.
 void TlacProtokol(QPrinter& tlaciaren, const Zadanie& zadanie, const Vysledky& vysledky,
                   std::string_view oddelovac);
+
+// The roundabout's protocol, the pages of its PDF one on each sheet, all at
+// one scale: their true size where the printable area holds them, smaller
+// where it does not. The same rules for a file and for errors.
+void TlacProtokolKrizovatky(QPrinter& tlaciaren, const OkruznaKrizovatka& krizovatka,
+                            const PosudenieKrizovatky& posudenie, std::string_view oddelovac);

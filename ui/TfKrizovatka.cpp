@@ -149,11 +149,9 @@ void TfKrizovatka::VytvorMenu()
             &TfKrizovatka::mnUlozVjazdyClick, {});
     menuSubor_->addSeparator();
     polozka(menuSubor_, "mnZatvor", QStringLiteral("Zatvoriť"), &TfKrizovatka::mnZatvorClick, {});
-    // The protocol of the whole roundabout hooks its commands here; an empty
-    // menu stays out of sight until they come.
     menuProtokol_ = menuBar()->addMenu(QStringLiteral("  Protokol  "));
     menuProtokol_->setObjectName(QStringLiteral("menuProtokol"));
-    menuProtokol_->menuAction()->setVisible(false);
+    VytvorMenuProtokolu();
 
     connect(new QShortcut(QKeySequence(Qt::Key_F9), this), &QShortcut::activated, this,
             prikaz(&TfKrizovatka::btVypocetClick));

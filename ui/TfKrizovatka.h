@@ -59,6 +59,14 @@ public:
     // The selected arm (its row in the arms table), 0 when none is selected.
     std::size_t VybraneRameno() const;
 
+    // The protocol of the whole roundabout (TfKrizovatkaProtokol.cpp): the
+    // preview, printing and the PDF, each with the pages the PDF has.
+    void mnProtokolClick();
+    void mnTlacClick();
+    void mnPDFClick();
+    // The roundabout's own preview window; none before the first preview.
+    class TfProtokolKrizovatky* OknoProtokolu() const { return fProtokolKrizovatky_; }
+
 public slots:
     void mnNovaClick();
     void mnOtvorClick();
@@ -115,4 +123,12 @@ private:
     QTableWidget* sgVysledky_ = nullptr;
     QPlainTextEdit* edSpravy_ = nullptr;
     QVBoxLayout* oblastObrazka_ = nullptr;
+
+    // The protocol's (TfKrizovatkaProtokol.cpp): its commands in the menu
+    // Protokol, and the preview following every recomputation while shown.
+    void VytvorMenuProtokolu();
+    void ZobrazProtokol();
+    class TfProtokolKrizovatky* fProtokolKrizovatky_ = nullptr;
+    // One printer for the window's life, so the print dialog offers what was chosen last.
+    std::shared_ptr<class QPrinter> tlaciaren_;
 };

@@ -64,3 +64,20 @@ MierkaStrany VypocitajMierku(Plocha& meradlo, int sirkaBodov, int vyskaBodov, in
     }
     return jednotna(najmenej);
 }
+
+double MierkaStranVBodoch(Plocha& meradlo, int pocetStran,
+                          const std::function<void(Plocha&, int)>& kresli, int sirkaBodov,
+                          int vyskaBodov, int dpi)
+{
+    RozsahKresby rozsah(meradlo);
+    for (int strana = 0; strana < pocetStran; ++strana)
+        kresli(rozsah, strana);
+    constexpr double kBodovNaPalec = 72;
+    double mierka = std::max(dpi, 1) / kBodovNaPalec;
+    // Unhinted type grows evenly with the page, so one measure in points holds at every factor.
+    if (rozsah.Vpravo() > 0)
+        mierka = std::min(mierka, std::max(sirkaBodov, 0) / rozsah.Vpravo());
+    if (rozsah.Dole() > 0)
+        mierka = std::min(mierka, std::max(vyskaBodov, 0) / rozsah.Dole());
+    return mierka;
+}

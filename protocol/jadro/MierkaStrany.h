@@ -6,6 +6,7 @@
 #include "Plocha.h"
 #include "Zadanie.h"
 
+#include <functional>
 #include <string_view>
 
 // The factors the page layout of 750 x 1050 units was made for: each printable
@@ -21,3 +22,12 @@ MierkaStrany ZakladnaMierka(int sirkaBodov, int vyskaBodov);
 MierkaStrany VypocitajMierku(Plocha& meradlo, int sirkaBodov, int vyskaBodov, int dpi,
                              const Zadanie& zadanie, const Vysledky& vysledky,
                              std::string_view oddelovac);
+
+// Device units per point of pages laid out in points, printed on a printable
+// area of `sirkaBodov` x `vyskaBodov` dots at `dpi`: their true size while
+// every page's drawing, frames and texts, lies inside the area; otherwise the
+// largest factor that keeps it inside, the type shrinking with the page.
+// `meradlo` measures in points; `kresli` draws page `strana` of `pocetStran`.
+double MierkaStranVBodoch(Plocha& meradlo, int pocetStran,
+                          const std::function<void(Plocha&, int)>& kresli, int sirkaBodov,
+                          int vyskaBodov, int dpi);

@@ -4,6 +4,7 @@
 #include "KresliProtokol.h"
 #include "ObrazokKrizovatky.h"
 #include "RozlozeniePdf.h"
+#include "RozsahKresby.h"
 #include "VmestenieTextu.h"
 
 #include <algorithm>
@@ -200,26 +201,16 @@ double TabulkaVysledkov(Strana& s, const OkruznaKrizovatka& o, const PosudenieKr
     return hore + vyska + 40;
 }
 
-} // namespace
-
-void KresliSuhrnKrizovatky(Plocha& plocha, const OkruznaKrizovatka& o, const PosudenieKrizovatky& p,
-                           std::string_view oddelovac)
+double Hlavicka(Strana& s, const OkruznaKrizovatka& o, std::string_view podnadpis)
 {
-    Strana s(plocha);
     s.Bunka(0, 35, kSirkaStranyPdf - 10, kNadpisSuhrnuKrizovatky, 15, true, Zarovnanie::Stred);
-    s.Bunka(0, 60, kSirkaStranyPdf - 40, "(SÚHRN VJAZDOV)", 15, false, Zarovnanie::Stred);
-    double hore = Identifikacia(s, o, 95);
-    hore = Matica(s, o, p, oddelovac, hore + 20);
-    hore = TabulkaVysledkov(s, o, p, hore + 25);
-    // The sketch of the roundabout in the room left above the foot.
-    double paticka = kVyskaStranyPdf;
-    for (const ObdlznikPdf& r : ObdlznikyPdf())
-        if (r.nazov == kRamcekPaticePdf)
-            paticka = r.hore;
-    if (paticka - 10 > hore)
-        KresliObrazokKrizovatky(plocha, o, p, oddelovac,
-                                {kVlavo, hore, kSirka, paticka - 10 - hore});
-    // The foot of the entries' pages, so that every page of the protocol ends alike.
+    s.Bunka(0, 60, kSirkaStranyPdf - 40, podnadpis, 15, false, Zarovnanie::Stred);
+    return Identifikacia(s, o, 95);
+}
+
+// The foot of the entries' pages, so that every page of the protocol ends alike.
+void Paticka(Strana& s)
+{
     for (const ObdlznikPdf& r : ObdlznikyPdf())
         if (r.nazov == kRamcekPaticePdf)
             s.Ram(r.vlavo, r.hore, r.sirka, r.vyska, r.ciara);
@@ -227,4 +218,55 @@ void KresliSuhrnKrizovatky(Plocha& plocha, const OkruznaKrizovatka& o, const Pos
         if (n.nazov == kNapisPaticePdf)
             s.Bunka(n.vlavo - kOdsadenie, n.hore - 2, n.sirka + 2 * kOdsadenie, n.text, n.velkost,
                     n.tucne, n.naStred ? Zarovnanie::Stred : Zarovnanie::Vlavo);
+}
+
+// The room from `hore` down to a little above the foot, the tables' width.
+ObdlznikObrazku MiestoNad(double hore)
+{
+    double paticka = kVyskaStranyPdf;
+    for (const ObdlznikPdf& r : ObdlznikyPdf())
+        if (r.nazov == kRamcekPaticePdf)
+            paticka = r.hore;
+    return {kVlavo, hore, kSirka, std::max(0.0, paticka - 10 - hore)};
+}
+
+// The summary's head and tables; where they end.
+double Tabulky(Strana& s, const OkruznaKrizovatka& o, const PosudenieKrizovatky& p,
+               std::string_view oddelovac)
+{
+    double hore = Hlavicka(s, o, "(SÚHRN VJAZDOV)");
+    hore = Matica(s, o, p, oddelovac, hore + 20);
+    return TabulkaVysledkov(s, o, p, hore + 25);
+}
+
+} // namespace
+
+ObdlznikObrazku MiestoObrazkaNaSuhrne(Plocha& meradlo, const OkruznaKrizovatka& o,
+                                      const PosudenieKrizovatky& p, std::string_view oddelovac)
+{
+    RozsahKresby nic(meradlo);
+    Strana s(nic);
+    return MiestoNad(Tabulky(s, o, p, oddelovac));
+}
+
+void KresliSuhrnKrizovatky(Plocha& plocha, const OkruznaKrizovatka& o, const PosudenieKrizovatky& p,
+                           std::string_view oddelovac, bool sObrazkom)
+{
+    Strana s(plocha);
+    const ObdlznikObrazku miesto = MiestoNad(Tabulky(s, o, p, oddelovac));
+    if (!sObrazkom)
+        s.Bunka(kVlavo - kOdsadenie, miesto.hore, kSirka, kOdkazNaObrazok, 11, false,
+                Zarovnanie::Vlavo);
+    else if (miesto.vyska > 0)
+        KresliObrazokKrizovatky(plocha, o, p, oddelovac, miesto);
+    Paticka(s);
+}
+
+void KresliStranuObrazkaKrizovatky(Plocha& plocha, const OkruznaKrizovatka& o,
+                                   const PosudenieKrizovatky& p, std::string_view oddelovac)
+{
+    Strana s(plocha);
+    const double hore = Hlavicka(s, o, "(SCHÉMA KRIŽOVATKY)");
+    KresliObrazokKrizovatky(plocha, o, p, oddelovac, MiestoNad(hore + 20));
+    Paticka(s);
 }

@@ -2,9 +2,11 @@
 // matrix of turning movements with its sums, every entry's Mo, Ma and Me and a
 // table of every entry's results with the worst level marked. Laid out in
 // points on the PDF page's size, so the PDF, the preview and the printer can
-// all draw it; the entries' own pages follow it.
+// all draw it; the entries' own pages follow it. The picture of the
+// roundabout stands below the tables, or on a page of its own after it.
 #pragma once
 
+#include "ObrazokKrizovatky.h"
 #include "OkruznaKrizovatka.h"
 #include "Plocha.h"
 
@@ -13,5 +15,23 @@
 inline constexpr std::string_view kNadpisSuhrnuKrizovatky =
     "POSÚDENIE KAPACITY OKRUŽNEJ KRIŽOVATKY";
 
+// What the summary says in the picture's place when the picture has its own page.
+inline constexpr std::string_view kOdkazNaObrazok = "Schéma križovatky je na nasledujúcej strane.";
+
+// The room the picture has on the summary page, below the tables; texts
+// measured by `meradlo`.
+ObdlznikObrazku MiestoObrazkaNaSuhrne(Plocha& meradlo, const OkruznaKrizovatka& krizovatka,
+                                      const PosudenieKrizovatky& posudenie,
+                                      std::string_view oddelovac);
+
+// The summary page, with the picture in that room or a line that sends the
+// reader to the next page.
 void KresliSuhrnKrizovatky(Plocha& plocha, const OkruznaKrizovatka& krizovatka,
-                           const PosudenieKrizovatky& posudenie, std::string_view oddelovac);
+                           const PosudenieKrizovatky& posudenie, std::string_view oddelovac,
+                           bool sObrazkom);
+
+// The picture on a page of its own: the summary's head, the picture as large
+// as the page lets it, the foot.
+void KresliStranuObrazkaKrizovatky(Plocha& plocha, const OkruznaKrizovatka& krizovatka,
+                                   const PosudenieKrizovatky& posudenie,
+                                   std::string_view oddelovac);

@@ -42,7 +42,7 @@ TEST(StranaKrizovatky, NajhorsiVjazdOramovanyATucny)
     const PosudenieKrizovatky p = PosudKrizovatku(o, ",");
     ASSERT_EQ(NajhorsiVjazd(p.vjazdy), 2u);
     ZaznamPlochy plocha;
-    KresliSuhrnKrizovatky(plocha, o, p, ",");
+    KresliSuhrnKrizovatky(plocha, o, p, ",", true);
 
     std::vector<Zaznam> hrube;
     for (const Zaznam& z : plocha.zaznamy)
@@ -73,7 +73,7 @@ TEST(StranaKrizovatky, SucetMaticeVRohu)
     const OkruznaKrizovatka o = Krizovatka(5, 12.5, "V");
     const PosudenieKrizovatky p = PosudKrizovatku(o, ",");
     ZaznamPlochy plocha;
-    KresliSuhrnKrizovatky(plocha, o, p, ",");
+    KresliSuhrnKrizovatky(plocha, o, p, ",", true);
     const auto texty = Texty(plocha);
     const auto pocet = [&](const std::string& text) {
         return std::count_if(texty.begin(), texty.end(),
@@ -91,7 +91,7 @@ TEST(StranaKrizovatky, OsemRamienSaZmestiNaStranu)
         Krizovatka(8, 100000, "Vjazd od veľmi vzdialeného mesta za horami a dolinami");
     const PosudenieKrizovatky p = PosudKrizovatku(o, ",");
     ZaznamPlochy plocha;
-    KresliSuhrnKrizovatky(plocha, o, p, ",");
+    KresliSuhrnKrizovatky(plocha, o, p, ",", true);
     double najnizsie = 0;
     for (const Zaznam& t : Texty(plocha)) {
         const double sirka = ZaznamPlochy::Sirka(t.text, t.velkost, 72);
