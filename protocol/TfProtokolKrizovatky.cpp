@@ -154,8 +154,7 @@ TfProtokolKrizovatky::TfProtokolKrizovatky(QWidget* parent)
         tlacidlo->setFocusPolicy(Qt::NoFocus);
     connect(btPredchadzajuca_, &QPushButton::clicked, this,
             &TfProtokolKrizovatky::btPredchadzajucaClick);
-    connect(btNasledujuca_, &QPushButton::clicked, this,
-            &TfProtokolKrizovatky::btNasledujucaClick);
+    connect(btNasledujuca_, &QPushButton::clicked, this, &TfProtokolKrizovatky::btNasledujucaClick);
     QScrollBar* zvisle = plocha_->verticalScrollBar();
     connect(zvisle, &QScrollBar::valueChanged, this, &TfProtokolKrizovatky::ZobrazCisloStrany);
     connect(zvisle, &QScrollBar::rangeChanged, this, &TfProtokolKrizovatky::ZobrazCisloStrany);

@@ -21,9 +21,8 @@ class ListyNahladu;
 
 // A page at its true size on a screen of `dpi`, on white.
 QImage KresliNahladStrany(const StranaProtokoluKrizovatky& strana,
-                          const OkruznaKrizovatka& krizovatka,
-                          const PosudenieKrizovatky& posudenie, std::string_view oddelovac,
-                          qreal dpi);
+                          const OkruznaKrizovatka& krizovatka, const PosudenieKrizovatky& posudenie,
+                          std::string_view oddelovac, qreal dpi);
 
 class TfProtokolKrizovatky : public QWidget {
     Q_OBJECT

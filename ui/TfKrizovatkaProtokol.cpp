@@ -42,8 +42,7 @@ void TfKrizovatka::VytvorMenuProtokolu()
 
 void TfKrizovatka::ZobrazProtokol()
 {
-    fProtokolKrizovatky_->Zobraz(dokument_->Obsah(), dokument_->Posudok(),
-                                 DesatinnyOddelovacUtf8(),
+    fProtokolKrizovatky_->Zobraz(dokument_->Obsah(), dokument_->Posudok(), DesatinnyOddelovacUtf8(),
                                  ZUtf8(dokument_->DovodBezProtokolu()));
 }
 

@@ -4,14 +4,16 @@
 #include "StranaKrizovatky.h"
 #include "StranaPdf.h"
 
-std::vector<StranaProtokoluKrizovatky>
-StranyProtokoluKrizovatky(Plocha& meradlo, const OkruznaKrizovatka& o, const PosudenieKrizovatky& p,
-                          std::string_view oddelovac)
+std::vector<StranaProtokoluKrizovatky> StranyProtokoluKrizovatky(Plocha& meradlo,
+                                                                 const OkruznaKrizovatka& o,
+                                                                 const PosudenieKrizovatky& p,
+                                                                 std::string_view oddelovac)
 {
     using Druh = StranaProtokoluKrizovatky::Druh;
     const ObdlznikObrazku miesto = MiestoObrazkaNaSuhrne(meradlo, o, p, oddelovac);
-    const bool citatelny = miesto.vyska > 0 && RozlozObrazok(meradlo, o, p, oddelovac, miesto)
-                                                       .velkostPisma >= kCitatelnyObrazok;
+    const bool citatelny =
+        miesto.vyska > 0 &&
+        RozlozObrazok(meradlo, o, p, oddelovac, miesto).velkostPisma >= kCitatelnyObrazok;
     std::vector<StranaProtokoluKrizovatky> strany;
     if (citatelny) {
         strany.push_back({Druh::Suhrn});

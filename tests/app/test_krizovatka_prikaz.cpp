@@ -45,13 +45,6 @@ QString Kopia(const QTemporaryDir& priecinok, const QString& meno, const QByteAr
     return cesta;
 }
 
-QByteArray TextStrany(const QString& pdf, int strana)
-{
-    const QString s = QString::number(strana);
-    return Spusti(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), s,
-                                                QStringLiteral("-l"), s, pdf, QStringLiteral("-")});
-}
-
 } // namespace
 
 class TestKrizovatkaPrikaz : public QObject {

@@ -33,3 +33,11 @@ inline QString PolozkaPdfinfo(const QByteArray& vystup, const QString& kluc)
     }
     return {};
 }
+
+// The text of one page (counted from 1), laid out as it stands on the page.
+inline QByteArray TextStrany(const QString& pdf, int strana)
+{
+    const QString s = QString::number(strana);
+    return Spusti(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), s,
+                                                QStringLiteral("-l"), s, pdf, QStringLiteral("-")});
+}

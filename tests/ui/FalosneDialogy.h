@@ -58,6 +58,8 @@ public:
     QList<bool> Tlace;
     // Runs while a modal window is "shown", to look into it.
     std::function<void(QDialog&)> PriZobrazeni;
+    // Runs while the print dialog is "shown", to choose as a user would (a file to print into).
+    std::function<void(QPrinter&)> PriTlaci;
 
     QList<Druh> Druhy() const
     {
@@ -139,9 +141,11 @@ public:
         Volania.append({Druh::Kalendar, datum.toString(Qt::ISODate), {}});
         return Datumy.isEmpty() ? Neskriptovany(std::optional<QDate>()) : Datumy.takeFirst();
     }
-    bool Tlac(QPrinter&) override
+    bool Tlac(QPrinter& tlaciaren) override
     {
         Volania.append({Druh::Tlac, {}, {}});
+        if (PriTlaci)
+            PriTlaci(tlaciaren);
         return Tlace.isEmpty() ? Neskriptovany(false) : Tlace.takeFirst();
     }
     void ZobrazModalne(QDialog& okno) override
