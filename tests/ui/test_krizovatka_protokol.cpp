@@ -57,7 +57,10 @@ struct Okno : Pracovisko {
         return *qobject_cast<CisloPole*>(ramena->cellWidget(rameno, 1));
     }
     TfProtokolKrizovatky& Nahlad() { return *k.OknoProtokolu(); }
-    QString CisloStrany() { return Nahlad().findChild<QLabel*>(QStringLiteral("lbStrana"))->text(); }
+    QString CisloStrany()
+    {
+        return Nahlad().findChild<QLabel*>(QStringLiteral("lbStrana"))->text();
+    }
     QWidget& Plocha() { return *Nahlad().findChild<QScrollArea*>(QStringLiteral("plocha")); }
     QPushButton& Tlacidlo(const char* meno)
     {
@@ -100,7 +103,8 @@ struct Okno : Pracovisko {
 
 int PocetStranPdf(const QString& pdf)
 {
-    return PolozkaPdfinfo(Spusti(QStringLiteral("pdfinfo"), {pdf}), QStringLiteral("Pages")).toInt();
+    return PolozkaPdfinfo(Spusti(QStringLiteral("pdfinfo"), {pdf}), QStringLiteral("Pages"))
+        .toInt();
 }
 
 // Two PDFs made at different moments differ in their creation date alone.
@@ -135,9 +139,9 @@ private slots:
         for (const QAction* a : menu->actions())
             if (!a->isSeparator())
                 texty << a->text();
-        QCOMPARE(texty, (QStringList{QStringLiteral("Zobraziť protokol"),
-                                     QStringLiteral("Tlačiť protokol"),
-                                     QStringLiteral("Export do PDF")}));
+        QCOMPARE(texty,
+                 (QStringList{QStringLiteral("Zobraziť protokol"),
+                              QStringLiteral("Tlačiť protokol"), QStringLiteral("Export do PDF")}));
     }
 
     // The summary and the four entries' pages; the page keys and buttons go
