@@ -11,6 +11,7 @@
 #include "PouzivatelDialogmi.h"
 #include "Rezerva.h"
 #include "RozsahyPoli.h"
+#include "TfRezerva.h"
 #include "ZUtf8.h"
 
 #include <QAction>
@@ -329,14 +330,7 @@ void TfKrizovatka::VytvorOvladace()
     rezerva->addWidget(sgRezerva_, 1);
     auto* rast = new QHBoxLayout;
     auto* lbRast = new QLabel(QStringLiteral("Ročný rast dopravy [%]:"), gbRezerva);
-    edRastRocne_ = new CisloPole(gbRezerva);
-    edRastRocne_->setObjectName(QStringLiteral("edRastRocne"));
-    edRastRocne_->setDecimals(kRocnyRast.Desatinne);
-    edRastRocne_->setMinimum(kRocnyRast.Min);
-    edRastRocne_->setMaximum(kRocnyRast.Max);
-    edRastRocne_->setSingleStep(kRocnyRast.Krok);
-    edRastRocne_->NastavHodnotu(kRocnyRast.Predvoleny);
-    edRastRocne_->setMinimumWidth(80);
+    edRastRocne_ = NovePoleRocnehoRastu(gbRezerva);
     lbRast->setBuddy(edRastRocne_);
     connect(edRastRocne_, &CisloPole::ZmenaHodnoty, this, &TfKrizovatka::ZobrazRezervu);
     rast->addWidget(lbRast);

@@ -287,6 +287,19 @@ QChart* NovyGraf(const Zadanie& z, const std::vector<Prechod>& prechody)
 
 } // namespace
 
+CisloPole* NovePoleRocnehoRastu(QWidget* rodic)
+{
+    auto* pole = new CisloPole(rodic);
+    pole->setObjectName(QStringLiteral("edRastRocne"));
+    pole->setDecimals(kRocnyRast.Desatinne);
+    pole->setMinimum(kRocnyRast.Min);
+    pole->setMaximum(kRocnyRast.Max);
+    pole->setSingleStep(kRocnyRast.Krok);
+    pole->NastavHodnotu(kRocnyRast.Predvoleny);
+    pole->setMinimumWidth(80);
+    return pole;
+}
+
 TfRezerva::TfRezerva(Dialogy& dialogy, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , dialogy_(dialogy)
@@ -308,14 +321,7 @@ TfRezerva::TfRezerva(Dialogy& dialogy, QWidget* parent)
     tabulka_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tabulka_->setMinimumWidth(kNajmensiaSirkaTabulky);
 
-    edRastRocne_ = new CisloPole(this);
-    edRastRocne_->setObjectName(QStringLiteral("edRastRocne"));
-    edRastRocne_->setDecimals(kRocnyRast.Desatinne);
-    edRastRocne_->setMinimum(kRocnyRast.Min);
-    edRastRocne_->setMaximum(kRocnyRast.Max);
-    edRastRocne_->setSingleStep(kRocnyRast.Krok);
-    edRastRocne_->NastavHodnotu(kRocnyRast.Predvoleny);
-    edRastRocne_->setMinimumWidth(80);
+    edRastRocne_ = NovePoleRocnehoRastu(this);
     connect(edRastRocne_, &CisloPole::ZmenaHodnoty, this, &TfRezerva::ObnovTabulku);
     auto* lbRast = new QLabel(QStringLiteral("Ročný rast dopravy [%]:"), this);
     lbRast->setBuddy(edRastRocne_);
