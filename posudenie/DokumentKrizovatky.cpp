@@ -4,13 +4,13 @@
 #include "Metoda.h"
 #include "OtazkaUlozenia.h"
 #include "Pripona.h"
+#include "ScitanieDopravy.h"
 #include "Subor.h"
 #include "SuborKrizovatky.h"
 #include "SuhrnKrizovatky.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <utility>
 #include <variant>
 
@@ -21,16 +21,10 @@ std::string PlnaCesta(const std::string& cesta)
     return std::filesystem::absolute(std::filesystem::path(cesta)).lexically_normal().string();
 }
 
-std::string Domov()
-{
-    const char* domov = std::getenv("HOME");
-    return domov ? domov : "";
-}
-
 // The dialogs open where the work is, as the assessment's do.
 std::string PriecinokDialogu(const std::string& nazovSuboru, const std::string& posledny)
 {
-    return Dokument::PriecinokDialogu(nazovSuboru, posledny, Domov());
+    return Dokument::PriecinokDialogu(nazovSuboru, posledny, Dokument::Domov());
 }
 
 std::string NazovRamena(std::size_t index)
@@ -262,6 +256,36 @@ bool DokumentKrizovatky::Zatvor()
     return PonukniUlozenie();
 }
 
+bool DokumentKrizovatky::NacitajScitanie()
+{
+    const std::string cesta = pouzivatel_.SuborScitania(
+        "Načítať sčítanie dopravy", PriecinokDialogu(nazovSuboru_, posledneScitanie_));
+    if (cesta.empty())
+        return false;
+    posledneScitanie_ = cesta;
+    // A file that cannot be read throws before anything has changed.
+    const std::string obsah = PrecitajSubor(std::filesystem::path(cesta));
+    OkruznaKrizovatka nova = krizovatka_;
+    const std::string odmietnutie = ::NacitajScitanie(obsah, nova);
+    if (!odmietnutie.empty()) {
+        pouzivatel_.Oznam(
+            {DruhSpravy::Varovanie, "Súbor „" + std::filesystem::path(cesta).filename().string() +
+                                        "“ sa nedá načítať.\n" + odmietnutie +
+                                        "\nMatica odbočovacích pohybov zostala bez zmeny."});
+        return false;
+    }
+    const bool maDopravu =
+        std::any_of(krizovatka_.Pohyby.begin(), krizovatka_.Pohyby.end(), [](const auto& riadok) {
+            return std::any_of(riadok.begin(), riadok.end(), [](double m) { return m != 0; });
+        });
+    if (maDopravu && nova.Pohyby != krizovatka_.Pohyby &&
+        !pouzivatel_.Potvrdenie("Sčítanie dopravy nahradí všetky intenzity odbočovacích "
+                                "pohybov, ktoré sú teraz v matici. Pokračovať?"))
+        return false;
+    Uprav([&nova](OkruznaKrizovatka& k) { k.Pohyby = std::move(nova.Pohyby); });
+    return true;
+}
+
 std::size_t DokumentKrizovatky::UlozVjazdy(const std::filesystem::path& priecinok)
 {
     const std::vector<std::string> mena = MenaSuborovVjazdov(krizovatka_);
@@ -339,7 +363,7 @@ std::string DokumentKrizovatky::CestaPdf()
     if (!OverProtokol())
         return {};
     const std::string vybrana = pouzivatel_.SuborPdf(
-        "Export do súboru", Dokument::NavrhPdf(nazovSuboru_, poslednyPdf_, Domov()));
+        "Export do súboru", Dokument::NavrhPdf(nazovSuboru_, poslednyPdf_, Dokument::Domov()));
     if (vybrana.empty())
         return {};
     poslednyPdf_ = SPriponou(vybrana, kPriponaPdf);
