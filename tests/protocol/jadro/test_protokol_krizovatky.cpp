@@ -8,6 +8,7 @@
 #include "ProtokolKrizovatky.h"
 #include "RozlozeniePdf.h"
 #include "RozsahKresby.h"
+#include "SkusobnaKrizovatka.h"
 #include "StranaKrizovatky.h"
 #include "ZaznamPlochy.h"
 
@@ -31,22 +32,6 @@ void PrintTo(const StranaProtokoluKrizovatky& s, std::ostream* os)
 }
 
 namespace {
-
-OkruznaKrizovatka Krizovatka(std::size_t n, const std::string& nazov)
-{
-    OkruznaKrizovatka o;
-    o.Stavba = "Skúšobná okružná križovatka";
-    for (std::size_t i = 0; i < n; ++i) {
-        Rameno r;
-        r.Nazov = nazov + " " + std::to_string(i + 1);
-        r.B = 18;
-        o.Ramena.push_back(r);
-    }
-    o.Pohyby.assign(n, std::vector<double>(n, 120));
-    for (std::size_t i = 0; i < n; ++i)
-        o.Pohyby[i][i] = 0;
-    return o;
-}
 
 // The size of the picture's flows, laid out in a room.
 double PismoObrazka(const OkruznaKrizovatka& o, const PosudenieKrizovatky& p,
@@ -92,7 +77,7 @@ class Strany : public testing::TestWithParam<Pripad> {};
 TEST_P(Strany, ObrazokTamKdeSaDaCitat)
 {
     const Pripad& c = GetParam();
-    const OkruznaKrizovatka o = Krizovatka(c.ramien, c.nazov);
+    const OkruznaKrizovatka o = Krizovatka(c.ramien, 120, c.nazov);
     const PosudenieKrizovatky p = PosudKrizovatku(o, ",");
     ZaznamPlochy meradlo;
     const std::vector<StranaProtokoluKrizovatky> strany =
@@ -136,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Krizovatky, Strany, testing::ValuesIn(kPripady),
 // An entry that was refused has no results to print: no page of its own.
 TEST(StranyKrizovatky, OdmietnutyVjazdBezStrany)
 {
-    OkruznaKrizovatka o = Krizovatka(4, "Vjazd");
+    OkruznaKrizovatka o = Krizovatka(4, 120, "Vjazd");
     o.Ramena[1].B = 0;
     const PosudenieKrizovatky p = PosudKrizovatku(o, ",");
     ZaznamPlochy meradlo;
@@ -152,7 +137,7 @@ TEST(StranyKrizovatky, OdmietnutyVjazdBezStrany)
 // page in points measures it.
 TEST(PlochaVMierke, StranaVInejMierke)
 {
-    const OkruznaKrizovatka o = Krizovatka(4, "Vjazd");
+    const OkruznaKrizovatka o = Krizovatka(4, 120, "Vjazd");
     const PosudenieKrizovatky p = PosudKrizovatku(o, ",");
     ZaznamPlochy vBodoch;
     KresliSuhrnKrizovatky(vBodoch, o, p, ",", true);
@@ -196,7 +181,7 @@ class MierkaTlace : public testing::TestWithParam<Papier> {};
 TEST_P(MierkaTlace, StranyVBodochNaPapieri)
 {
     const Papier& c = GetParam();
-    const OkruznaKrizovatka o = Krizovatka(8, "Vjazd od Kysuckého Nového Mesta");
+    const OkruznaKrizovatka o = Krizovatka(8, 120, "Vjazd od Kysuckého Nového Mesta");
     const PosudenieKrizovatky p = PosudKrizovatku(o, ",");
     ZaznamPlochy meradlo;
     const std::vector<StranaProtokoluKrizovatky> strany =

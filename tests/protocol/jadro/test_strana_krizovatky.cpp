@@ -3,6 +3,7 @@
 // flows kept within the page's tables.
 #include "OkruznaKrizovatka.h"
 #include "RozlozeniePdf.h"
+#include "SkusobnaKrizovatka.h"
 #include "StranaKrizovatky.h"
 #include "ZaznamPlochy.h"
 
@@ -11,20 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-OkruznaKrizovatka Krizovatka(std::size_t n, double pohyb, const std::string& nazov)
-{
-    OkruznaKrizovatka o;
-    o.Stavba = "Žilina – obchvat, OK Hlinkova";
-    for (std::size_t i = 0; i < n; ++i) {
-        Rameno r;
-        r.Nazov = nazov + " " + std::to_string(i + 1);
-        r.B = 15;
-        o.Ramena.push_back(r);
-    }
-    o.Pohyby.assign(n, std::vector<double>(n, pohyb));
-    return o;
-}
 
 std::vector<Zaznam> Texty(const ZaznamPlochy& plocha)
 {
