@@ -254,6 +254,13 @@ private slots:
         };
         for (int strana = 1; strana <= stran; ++strana)
             QCOMPARE(slova(TextStrany(tlac, strana)), slova(TextStrany(pdf, strana)));
+        // An entry's page, after the picture's own page too, is that entry's own PDF.
+        const StranaProtokoluKrizovatky& prvyVjazd = p.Nahlad().Strany()[osem ? 2 : 1];
+        QCOMPARE(prvyVjazd.druh, DruhStrany::Vjazd);
+        const PosudenieVjazdu& vjazd = p.k.dokument().Posudok().vjazdy[prvyVjazd.vjazd];
+        const QString jeden = p.priecinok.filePath(QStringLiteral("vjazd.pdf"));
+        ExportujPdf(jeden, vjazd.zadanie, vjazd.vysledky, DesatinnyOddelovacUtf8());
+        QCOMPARE(TextStrany(pdf, osem ? 3 : 2), TextStrany(jeden, 1));
     }
 
     void tlacZrusenaNicNevytlaci()
