@@ -341,7 +341,7 @@ std::string DokumentKrizovatky::DovodBezProtokolu() const
         const VypocetVysledok& vypocet = posudenie_.vjazdy[i].vypocet;
         if (vypocet.Vykonany)
             continue;
-        std::string dovod = "Protokol okružnej križovatky sa nedá vytvoriť: " +
+        std::string dovod = "Protokol okružnej križovatky sa nedá vytlačiť ani uložiť do PDF: " +
                             OznacenieRamena(i, krizovatka_.Ramena[i].Nazov) + " nie je vypočítané";
         if (!vypocet.Spravy.empty())
             dovod += " – " + vypocet.Spravy.front().Text;

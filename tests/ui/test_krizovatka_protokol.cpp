@@ -318,9 +318,9 @@ private slots:
         p.Spusti(akcia.constData());
         QCOMPARE(p.dialogy.Druhy(), QList{Druh::Varovanie});
         QCOMPARE(p.dialogy.Volania.first().text,
-                 QStringLiteral("Protokol okružnej križovatky sa nedá vytvoriť: rameno 2 (Vjazd "
-                                "od centra; stred) nie je vypočítané – Zadaj vzdialenosť "
-                                "kolíznych bodov vjazdu a výjazdu \"b\"!"));
+                 QStringLiteral("Protokol okružnej križovatky sa nedá vytlačiť ani uložiť do PDF: "
+                                "rameno 2 (Vjazd od centra; stred) nie je vypočítané – Zadaj "
+                                "vzdialenosť kolíznych bodov vjazdu a výjazdu \"b\"!"));
         QCOMPARE(QDir(p.priecinok.path()).entryList(QDir::Files),
                  QStringList{QStringLiteral("hlinkova.okr")});
     }
