@@ -529,11 +529,11 @@ std::string DokumentPdf::Dokonci(std::string_view tvorca, std::time_t cas)
         Cislo(d, p.HrubkaTahu() * naTisic);
         d += "\n/FontFile2 " + R(subFont) + "\n/CIDSet " + R(cidSet) + "\n>>";
         z.Objekt(popis, d);
-        z.Prud(subFont,
-               "/Length1 " + std::to_string(subor.size()) + " \n/Filter /FlateDecode\n",
+        z.Prud(subFont, "/Length1 " + std::to_string(subor.size()) + " \n/Filter /FlateDecode\n",
                Zbal(subor));
 
-        std::string w = "<< /Type /Font\n/Subtype /CIDFontType2\n/BaseFont /" + znacka + p.PostScript() +
+        std::string w = "<< /Type /Font\n/Subtype /CIDFontType2\n/BaseFont /" + znacka +
+                        p.PostScript() +
                         "\n/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement "
                         "0 >>\n/FontDescriptor " +
                         R(popis) + "\n/CIDToGIDMap /Identity\n/W [0 [";

@@ -39,9 +39,9 @@ Dokument Protokol(Zadanie z, Vysledky v = {}, bool vypocitaj = true)
 
 OkruznaKrizovatka Krizovatka(int n)
 {
-    static const char* const kNazvy[] = {"Vjazd od Martina", "Centrum",   "Vjazd od Bytče",
-                                         "Rajec",            "Letisko",   "Nemocnica",
-                                         "Obchodné centrum", "Stanica"};
+    static const char* const kNazvy[] = {
+        "Vjazd od Martina", "Centrum",   "Vjazd od Bytče",   "Rajec",
+        "Letisko",          "Nemocnica", "Obchodné centrum", "Stanica"};
     OkruznaKrizovatka o;
     o.Stavba = "Skúšobná okružná križovatka Ľubochňa";
     o.Spracoval = "Ing. Ďurčová";
@@ -145,7 +145,8 @@ private slots:
         QFETCH(Dokument, dokument);
         const QString vystup = qEnvironmentVariable("TALVENIX_POROVNANIE");
         const QDir kam(vystup.isEmpty() ? priecinok.path() : vystup);
-        const QString riadok = QString(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "_");
+        const QString riadok =
+            QString(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "_");
         const QString nase = kam.filePath(riadok + "_nase.pdf");
         const QString qt = kam.filePath(riadok + "_qt.pdf");
         ExportujStranyPdfVlastny(nase, dokument.stran, dokument.kresli);
@@ -169,8 +170,9 @@ private slots:
         Spusti("pdftoppm", {"-r", "150", "-png", nase, kam.filePath(riadok + "_nase")});
         Spusti("pdftoppm", {"-r", "150", "-png", qt, kam.filePath(riadok + "_qt")});
         for (int strana = 1; strana <= dokument.stran; ++strana) {
-            const QString cislo = dokument.stran >= 10 ? QString("-%1").arg(strana, 2, 10, QChar('0'))
-                                                       : QString("-%1").arg(strana);
+            const QString cislo = dokument.stran >= 10
+                                      ? QString("-%1").arg(strana, 2, 10, QChar('0'))
+                                      : QString("-%1").arg(strana);
             const QImage a(kam.filePath(riadok + "_nase" + cislo + ".png"));
             const QImage b(kam.filePath(riadok + "_qt" + cislo + ".png"));
             QVERIFY(!a.isNull() && !b.isNull());
