@@ -55,6 +55,32 @@ std::string SOddelovacom(bool zaporne, std::uint64_t n, int desatinne, std::stri
     return text;
 }
 
+// The rare values past the common case, through their decimal expansion.
+[[gnu::noinline]] std::string PevneCezRozvoj(double hodnota, int desatinne,
+                                             std::string_view oddelovac)
+{
+    std::array<char, kDlzka> buf;
+    std::string text;
+    if (JePresnaPolovica(hodnota, desatinne)) {
+        // to_chars breaks ties to even; the program's rule is away from zero.
+        // |hodnota| * 10^d = |j| * 5^d / 2 with j odd, so the rounded magnitude
+        // is (|j| * 5^d + 1) / 2, an integer that fits 64 bits here.
+        const double j = std::fabs(std::ldexp(hodnota, desatinne + 1));
+        std::uint64_t n = static_cast<std::uint64_t>(j);
+        for (int i = 0; i < desatinne; ++i)
+            n *= 5;
+        return SOddelovacom(hodnota < 0, (n + 1) / 2, desatinne, oddelovac);
+    }
+    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), hodnota,
+                                   std::chars_format::fixed, desatinne);
+    if (ec != std::errc())
+        return "-";
+    text.assign(buf.data(), end);
+    if (const auto bodka = text.find('.'); bodka != std::string::npos)
+        text.replace(bodka, 1, oddelovac);
+    return text;
+}
+
 } // namespace
 
 std::string FormatPevne(double hodnota, int desatinne, std::string_view oddelovac)
@@ -75,27 +101,7 @@ std::string FormatPevne(double hodnota, int desatinne, std::string_view oddelova
             return SOddelovacom(hodnota < 0, n, desatinne, oddelovac);
         }
     }
-    std::array<char, kDlzka> buf;
-    std::string text;
-    if (JePresnaPolovica(hodnota, desatinne)) {
-        // to_chars breaks ties to even; the program's rule is away from zero.
-        // |hodnota| * 10^d = |j| * 5^d / 2 with j odd, so the rounded magnitude
-        // is (|j| * 5^d + 1) / 2, an integer that fits 64 bits here.
-        const double j = std::fabs(std::ldexp(hodnota, desatinne + 1));
-        std::uint64_t n = static_cast<std::uint64_t>(j);
-        for (int i = 0; i < desatinne; ++i)
-            n *= 5;
-        return SOddelovacom(hodnota < 0, (n + 1) / 2, desatinne, oddelovac);
-    } else {
-        auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), hodnota,
-                                       std::chars_format::fixed, desatinne);
-        if (ec != std::errc())
-            return "-";
-        text.assign(buf.data(), end);
-    }
-    if (const auto bodka = text.find('.'); bodka != std::string::npos)
-        text.replace(bodka, 1, oddelovac);
-    return text;
+    return PevneCezRozvoj(hodnota, desatinne, oddelovac);
 }
 
 std::string FormatCele(double hodnota)
