@@ -141,6 +141,15 @@ std::optional<int> RokyDoRastu(double g, double rocnyRastPercent)
     return static_cast<int>(cele);
 }
 
+std::string PopisRokov(std::optional<int> rok, double rocnyRastPercent, std::string_view oddelovac)
+{
+    const std::string rast = FormatPevne(rocnyRastPercent, kRocnyRast.Desatinne, oddelovac);
+    if (rok)
+        return "Roky od posudzovaného roku " + std::to_string(*rok) + " pri raste " + rast +
+               " % ročne.";
+    return "Rok posúdenia nie je zadaný: počet rokov od posúdenia pri raste " + rast + " % ročne.";
+}
+
 std::optional<int> RokZadania(std::string_view text)
 {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))

@@ -68,6 +68,20 @@ std::optional<int> RokyDoRastu(double g, double rocnyRastPercent);
 // The assessed year when the text holds one.
 std::optional<int> RokZadania(std::string_view text);
 
+// The yearly growth of traffic the reserve's year column counts with: the
+// field's range and step, in percent, and what it holds at first.
+struct RozsahRocnehoRastu {
+    double Min = -20;
+    double Max = 50;
+    double Krok = 0.5;
+    int Desatinne = 1;
+    double Predvoleny = 1.5;
+};
+inline constexpr RozsahRocnehoRastu kRocnyRast{};
+
+// The line under the reserve's table that says what its year column counts from.
+std::string PopisRokov(std::optional<int> rok, double rocnyRastPercent, std::string_view oddelovac);
+
 struct RiadokRezervy {
     std::string Hranica;
     std::string Rast; // growth in percent, or what stands in for it

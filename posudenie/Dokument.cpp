@@ -21,13 +21,6 @@ std::string PlnaCesta(const std::string& cesta)
     return std::filesystem::absolute(std::filesystem::path(cesta)).lexically_normal().string();
 }
 
-// The user's home folder, where the dialogs open before any work is done.
-std::string Domov()
-{
-    const char* domov = std::getenv("HOME");
-    return domov ? std::string(domov) : std::string();
-}
-
 std::string SLomkou(std::string priecinok)
 {
     if (!priecinok.empty() && priecinok.back() != '/')
@@ -36,6 +29,12 @@ std::string SLomkou(std::string priecinok)
 }
 
 } // namespace
+
+std::string Dokument::Domov()
+{
+    const char* domov = std::getenv("HOME");
+    return domov ? std::string(domov) : std::string();
+}
 
 std::string Dokument::PriecinokDialogu(const std::string& nazovSuboru,
                                        const std::string& poslednyVDialogu,

@@ -93,6 +93,9 @@ public:
     // chose to stay (Zrušiť, or no file name for the save).
     bool Zatvor();
 
+    // The user's home folder, where the dialogs open before any work is done;
+    // empty when there is none.
+    static std::string Domov();
     // Where a file dialog opens, as a folder ending in "/": the folder of the
     // bound file; without one, the folder of the name last chosen in that
     // dialog; without that, the home folder (empty when there is none).

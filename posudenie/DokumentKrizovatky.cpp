@@ -4,13 +4,13 @@
 #include "Metoda.h"
 #include "OtazkaUlozenia.h"
 #include "Pripona.h"
+#include "ScitanieDopravy.h"
 #include "Subor.h"
 #include "SuborKrizovatky.h"
 #include "SuhrnKrizovatky.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <utility>
 #include <variant>
 
@@ -24,8 +24,7 @@ std::string PlnaCesta(const std::string& cesta)
 // The dialogs open where the work is, as the assessment's do.
 std::string PriecinokDialogu(const std::string& nazovSuboru, const std::string& posledny)
 {
-    const char* domov = std::getenv("HOME");
-    return Dokument::PriecinokDialogu(nazovSuboru, posledny, domov ? domov : "");
+    return Dokument::PriecinokDialogu(nazovSuboru, posledny, Dokument::Domov());
 }
 
 std::string NazovRamena(std::size_t index)
@@ -255,6 +254,36 @@ bool DokumentKrizovatky::Citaj(const std::string& cesta)
 bool DokumentKrizovatky::Zatvor()
 {
     return PonukniUlozenie();
+}
+
+bool DokumentKrizovatky::NacitajScitanie()
+{
+    const std::string cesta = pouzivatel_.SuborScitania(
+        "Načítať sčítanie dopravy", PriecinokDialogu(nazovSuboru_, posledneScitanie_));
+    if (cesta.empty())
+        return false;
+    posledneScitanie_ = cesta;
+    // A file that cannot be read throws before anything has changed.
+    const std::string obsah = PrecitajSubor(std::filesystem::path(cesta));
+    OkruznaKrizovatka nova = krizovatka_;
+    const std::string odmietnutie = ::NacitajScitanie(obsah, nova);
+    if (!odmietnutie.empty()) {
+        pouzivatel_.Oznam(
+            {DruhSpravy::Varovanie, "Súbor „" + std::filesystem::path(cesta).filename().string() +
+                                        "“ sa nedá načítať.\n" + odmietnutie +
+                                        "\nMatica odbočovacích pohybov zostala bez zmeny."});
+        return false;
+    }
+    const bool maDopravu =
+        std::any_of(krizovatka_.Pohyby.begin(), krizovatka_.Pohyby.end(), [](const auto& riadok) {
+            return std::any_of(riadok.begin(), riadok.end(), [](double m) { return m != 0; });
+        });
+    if (maDopravu && nova.Pohyby != krizovatka_.Pohyby &&
+        !pouzivatel_.Potvrdenie("Sčítanie dopravy nahradí všetky intenzity odbočovacích "
+                                "pohybov, ktoré sú teraz v matici. Pokračovať?"))
+        return false;
+    Uprav([&nova](OkruznaKrizovatka& k) { k.Pohyby = std::move(nova.Pohyby); });
+    return true;
 }
 
 std::size_t DokumentKrizovatky::UlozVjazdy(const std::filesystem::path& priecinok)

@@ -78,6 +78,12 @@ public:
         inyDruh_ = std::move(otvor);
     }
 
+    // "Načítať sčítanie dopravy…": a traffic count the user chooses fills the
+    // matrix of turning movements. A count that is refused is told, naming its
+    // line and column, and changes nothing; traffic already in the matrix is
+    // replaced only after the user's OK. True when the matrix was filled.
+    bool NacitajScitanie();
+
     // One ".kr1" for each entry into `priecinok`, named after its arm; before
     // an existing file is replaced the user is asked: Yes replaces it, No
     // keeps it, Cancel writes no more. The number of files written.
@@ -102,6 +108,7 @@ private:
     std::string titulok_;
     std::string posledneOtvorenie_;
     std::string posledneUlozenie_;
+    std::string posledneScitanie_;
 };
 
 // The file names of the entries' ".kr1" files, in the arms' order: each arm's

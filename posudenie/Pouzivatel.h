@@ -23,6 +23,8 @@ public:
     virtual std::string SuborUlozit(const std::string& titulok, const std::string& posledny) = 0;
     // A PDF file to write the protocol to, likewise.
     virtual std::string SuborPdf(const std::string& titulok, const std::string& posledny) = 0;
+    // A traffic count (a CSV text) to read, likewise.
+    virtual std::string SuborScitania(const std::string& titulok, const std::string& posledny) = 0;
     // A warning or an information, with one OK button.
     virtual void Oznam(const Sprava& sprava) = 0;
 };

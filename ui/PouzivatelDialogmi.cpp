@@ -2,6 +2,7 @@
 
 #include "Dialogy.h"
 #include "Pripona.h"
+#include "SuborKrizovatky.h"
 #include "ZUtf8.h"
 
 namespace {
@@ -23,15 +24,15 @@ const QString kOtvorFilter =
 const FiltreSuborov& FiltrePosudenia()
 {
     static const FiltreSuborov filtre{kOtvorFilter,
-                                      QStringLiteral("Súbory posúdenia vjazdu (*.kr1)|*.kr1"),
-                                      QStringLiteral(".kr1")};
+                                      Filter("Súbory posúdenia vjazdu", kPriponaPosudenia),
+                                      ZUtf8(kPriponaPosudenia)};
     return filtre;
 }
 
 const FiltreSuborov& FiltreKrizovatky()
 {
     static const FiltreSuborov filtre{
-        kOtvorFilter, QStringLiteral("Okružné križovatky (*.okr)|*.okr"), QStringLiteral(".okr")};
+        kOtvorFilter, Filter("Okružné križovatky", kPriponaKrizovatky), ZUtf8(kPriponaKrizovatky)};
     return filtre;
 }
 
@@ -71,6 +72,14 @@ std::string PouzivatelDialogmi::SuborPdf(const std::string& titulok, const std::
         .SuborUlozit(ZUtf8(titulok), Filter("PDF súbory", kPriponaPdf), ZUtf8(kPriponaPdf),
                      ZUtf8(posledny))
         .toStdString();
+}
+
+std::string PouzivatelDialogmi::SuborScitania(const std::string& titulok,
+                                              const std::string& posledny)
+{
+    static const QString filter =
+        QStringLiteral("Sčítanie dopravy (*.csv *.txt)|*.csv;*.txt|Všetky súbory (*)|*");
+    return dialogy_.SuborOtvorit(ZUtf8(titulok), filter, ZUtf8(posledny)).toStdString();
 }
 
 void PouzivatelDialogmi::Oznam(const Sprava& sprava)

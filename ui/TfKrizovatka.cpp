@@ -1,19 +1,22 @@
 #include "TfKrizovatka.h"
 
 #include "CisloPole.h"
+#include "Datum.h"
 #include "Dialogy.h"
 #include "FormatCisel.h"
 #include "KolieskoLenSFokusom.h"
+#include "ObrazokKrizovatkyPohlad.h"
 #include "ObsluhaChyb.h"
 #include "PopisyVysledkov.h"
 #include "PouzivatelDialogmi.h"
+#include "Rezerva.h"
 #include "RozsahyPoli.h"
+#include "TfRezerva.h"
 #include "ZUtf8.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,9 +30,11 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <array>
 #include <utility>
 
 namespace {
@@ -94,11 +99,7 @@ TfKrizovatka::TfKrizovatka(Dialogy& dialogy, ObsluhaChyb& obsluhaChyb, QStringLi
     , popisyVysledkov_(std::move(popisyVysledkov))
     , pouzivatel_(std::make_unique<PouzivatelDialogmi>(dialogy, FiltreKrizovatky()))
     , dokument_(std::make_unique<DokumentKrizovatky>(
-          *pouzivatel_,
-          [] {
-              return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
-          },
-          Oddelovac()))
+          *pouzivatel_, [] { return TextDatumu(Dnes()); }, Oddelovac()))
 {
     setObjectName(QStringLiteral("fKrizovatka"));
     VytvorMenu();
@@ -142,6 +143,9 @@ void TfKrizovatka::VytvorMenu()
             QKeySequence::Save);
     polozka(menuSubor_, "mnUlozAko", QStringLiteral("Uložiť ako ..."),
             &TfKrizovatka::mnUlozAkoClick, {});
+    menuSubor_->addSeparator();
+    polozka(menuSubor_, "mnNacitajScitanie", QStringLiteral("Načítať sčítanie dopravy…"),
+            &TfKrizovatka::mnNacitajScitanieClick, {});
     menuSubor_->addSeparator();
     polozka(menuSubor_, "mnOtvorVjazd", QStringLiteral("Otvoriť vjazd"),
             &TfKrizovatka::mnOtvorVjazdClick, {});
@@ -255,15 +259,39 @@ void TfKrizovatka::VytvorOvladace()
     pohyby->addWidget(sgPohyby_);
     lavy->addWidget(gbPohyby, 1);
 
-    // The picture of the roundabout comes here.
+    // The picture, redrawn with every computation.
     auto* gbObrazok = new QGroupBox(QStringLiteral(" Okružná križovatka "), stred);
     gbObrazok->setObjectName(QStringLiteral("gbObrazok"));
-    gbObrazok->setMinimumSize(320, 280);
-    oblastObrazka_ = new QVBoxLayout(gbObrazok);
-    oblastObrazka_->setObjectName(QStringLiteral("oblastObrazka"));
+    auto* obrazok = new QVBoxLayout(gbObrazok);
+    obrazok_ = new ObrazokKrizovatkyPohlad(dialogy_, gbObrazok);
+    obrazok_->setObjectName(QStringLiteral("obrazok"));
+    obrazok_->setMinimumSize(320, 250);
+    obrazok->addWidget(obrazok_, 1);
+    auto* prikazyObrazka = new QHBoxLayout;
+    const auto tlacidloObrazka = [this, gbObrazok,
+                                  prikazyObrazka](const char* meno, const QString& popis,
+                                                  void (ObrazokKrizovatkyPohlad::*obsluha)()) {
+        auto* bt = new QPushButton(popis, gbObrazok);
+        bt->setObjectName(QLatin1String(meno));
+        connect(bt, &QPushButton::clicked, this,
+                [this, obsluha] { SpustiPrikaz([this, obsluha] { (obrazok_->*obsluha)(); }); });
+        prikazyObrazka->addWidget(bt);
+    };
+    tlacidloObrazka("btKopirujObrazok", QStringLiteral("Kopírovať"),
+                    &ObrazokKrizovatkyPohlad::Kopiruj);
+    tlacidloObrazka("btPngObrazok", QStringLiteral("Uložiť PNG ..."),
+                    &ObrazokKrizovatkyPohlad::UlozPng);
+    tlacidloObrazka("btSvgObrazok", QStringLiteral("Uložiť SVG ..."),
+                    &ObrazokKrizovatkyPohlad::UlozSvg);
+    prikazyObrazka->addStretch();
+    obrazok->addLayout(prikazyObrazka);
     pravy->addWidget(gbObrazok, 1);
 
-    auto* gbVysledky = new QGroupBox(QStringLiteral(" Výsledky vjazdov "), stred);
+    // The entries' results and the reserve of the whole roundabout share the
+    // room under the picture.
+    auto* zalozky = new QTabWidget(stred);
+    zalozky->setObjectName(QStringLiteral("tbVysledky"));
+    auto* gbVysledky = new QWidget(zalozky);
     auto* vysledky = new QVBoxLayout(gbVysledky);
     sgVysledky_ = new QTableWidget(10, 1, gbVysledky);
     sgVysledky_->setObjectName(QStringLiteral("sgVysledky"));
@@ -282,7 +310,39 @@ void TfKrizovatka::VytvorOvladace()
     edSpravy_->setReadOnly(true);
     edSpravy_->setMaximumHeight(90);
     vysledky->addWidget(edSpravy_);
-    pravy->addWidget(gbVysledky, 1);
+    zalozky->addTab(gbVysledky, QStringLiteral("Výsledky vjazdov"));
+
+    auto* gbRezerva = new QWidget(zalozky);
+    auto* rezerva = new QVBoxLayout(gbRezerva);
+    rezerva->addWidget(new QLabel(QStringLiteral("Celá matica odbočovacích pohybov rastie "
+                                                 "jedným faktorom; vjazd, ktorý hranicu "
+                                                 "prekročí prvý:"),
+                                  gbRezerva));
+    sgRezerva_ = new QTableWidget(0, 5, gbRezerva);
+    sgRezerva_->setObjectName(QStringLiteral("sgRezerva"));
+    sgRezerva_->setHorizontalHeaderLabels(
+        {QStringLiteral("Hranica"), QStringLiteral("Vjazd"), QStringLiteral("Nárast dopravy"),
+         QStringLiteral("Rok dosiahnutia"), QStringLiteral("K_e,p [j.v./h]")});
+    sgRezerva_->verticalHeader()->hide();
+    sgRezerva_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sgRezerva_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    sgRezerva_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    rezerva->addWidget(sgRezerva_, 1);
+    auto* rast = new QHBoxLayout;
+    auto* lbRast = new QLabel(QStringLiteral("Ročný rast dopravy [%]:"), gbRezerva);
+    edRastRocne_ = NovePoleRocnehoRastu(gbRezerva);
+    lbRast->setBuddy(edRastRocne_);
+    connect(edRastRocne_, &CisloPole::ZmenaHodnoty, this, &TfKrizovatka::ZobrazRezervu);
+    rast->addWidget(lbRast);
+    rast->addWidget(edRastRocne_);
+    rast->addStretch();
+    rezerva->addLayout(rast);
+    lbRok_ = new QLabel(gbRezerva);
+    lbRok_->setObjectName(QStringLiteral("lbRok"));
+    lbRok_->setWordWrap(true);
+    rezerva->addWidget(lbRok_);
+    zalozky->addTab(gbRezerva, QStringLiteral("Rezerva kapacity"));
+    pravy->addWidget(zalozky, 1);
 }
 
 // ---------------------------------------------------------------- showing the document
@@ -473,8 +533,34 @@ void TfKrizovatka::ZobrazVypocet()
     }
     sgVysledky_->setHorizontalHeaderItem(0, new QTableWidgetItem(QStringLiteral("Vjazd")));
     edSpravy_->setPlainText(spravy.trimmed());
+    obrazok_->Zobraz(k, p, oddelovac);
+    prechody_ = PrechodyKrizovatky(p);
+    ZobrazRezervu();
     ZobrazTitulok();
     emit Prepocitane();
+}
+
+void TfKrizovatka::ZobrazRezervu()
+{
+    const OkruznaKrizovatka& k = dokument_->Obsah();
+    const std::optional<int> rok = RokZadania(k.Rok);
+    const std::string oddelovac = Oddelovac();
+    const double rast = edRastRocne_->Hodnota();
+    lbRok_->setText(ZUtf8(PopisRokov(rok, rast, oddelovac)));
+    const std::vector<RiadokRezervyKrizovatky> riadky =
+        TabulkaRezervyKrizovatky(prechody_, k, dokument_->Posudok(), rast, rok, oddelovac);
+    sgRezerva_->setRowCount(Cislo(riadky.size()));
+    for (std::size_t i = 0; i < riadky.size(); ++i) {
+        const RiadokRezervyKrizovatky& r = riadky[i];
+        const std::array<const std::string*, 5> bunky{&r.Hranica, &r.Vjazd, &r.Rast, &r.Rok,
+                                                      &r.Kep};
+        for (std::size_t s = 0; s < bunky.size(); ++s) {
+            auto* bunka = new QTableWidgetItem(ZUtf8(*bunky[s]));
+            bunka->setTextAlignment(s < 2 ? Qt::AlignLeft | Qt::AlignVCenter
+                                          : Qt::AlignRight | Qt::AlignVCenter);
+            sgRezerva_->setItem(Cislo(i), Cislo(s), bunka);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- the arms
@@ -620,6 +706,13 @@ void TfKrizovatka::mnUlozVjazdyClick()
     poslednyPriecinok_ = priecinok;
     const std::size_t zapisane = dokument_->UlozVjazdy(priecinok.toStdString());
     dialogy_.Informacia(QStringLiteral("Uložené súbory vjazdov: %1.").arg(zapisane));
+}
+
+void TfKrizovatka::mnNacitajScitanieClick()
+{
+    CisloPole::ZobrazHodnotuZameraneho(*this);
+    if (dokument_->NacitajScitanie())
+        ZobrazVsetko();
 }
 
 bool TfKrizovatka::Zatvor()

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "DokumentKrizovatky.h"
+#include "RezervaKrizovatky.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -15,16 +16,17 @@
 
 class CisloPole;
 class Dialogy;
+class ObrazokKrizovatkyPohlad;
 class ObsluhaChyb;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
-class QVBoxLayout;
 struct Posudenie;
 
 class TfKrizovatka : public QMainWindow {
@@ -50,11 +52,10 @@ public:
     // The window closes: the save prompt; false when the user chose to stay.
     bool Zatvor();
 
-    // Where the others hook in: the menus, and the room beside the tables
-    // that the picture of the roundabout fills.
+    // Where the others hook in: the menus.
     QMenu* MenuSubor() const { return menuSubor_; }
     QMenu* MenuProtokol() const { return menuProtokol_; }
-    QVBoxLayout* OblastObrazka() const { return oblastObrazka_; }
+    ObrazokKrizovatkyPohlad& Obrazok() const { return *obrazok_; }
 
     // The selected arm (its row in the arms table), 0 when none is selected.
     std::size_t VybraneRameno() const;
@@ -67,6 +68,7 @@ public slots:
     void mnZatvorClick();
     void mnOtvorVjazdClick();
     void mnUlozVjazdyClick();
+    void mnNacitajScitanieClick();
     void btVypocetClick();
     void btPridajClick();
     void btOdoberClick();
@@ -89,6 +91,8 @@ private:
     void ZobrazVsetko();
     // What follows from the inputs: the sums, the flows, the results.
     void ZobrazVypocet();
+    // The reserve's table at the yearly growth the field holds.
+    void ZobrazRezervu();
     void ZobrazTitulok();
     void ZmenaPocetRamien();
     void PresunVyber(std::size_t index);
@@ -114,5 +118,10 @@ private:
     QTableWidget* sgPohyby_ = nullptr;
     QTableWidget* sgVysledky_ = nullptr;
     QPlainTextEdit* edSpravy_ = nullptr;
-    QVBoxLayout* oblastObrazka_ = nullptr;
+    ObrazokKrizovatkyPohlad* obrazok_ = nullptr;
+    QTableWidget* sgRezerva_ = nullptr;
+    CisloPole* edRastRocne_ = nullptr;
+    QLabel* lbRok_ = nullptr;
+    // The roundabout's crossings of the boundaries, as of the last computation.
+    std::vector<PrechodKrizovatky> prechody_;
 };

@@ -287,6 +287,19 @@ QChart* NovyGraf(const Zadanie& z, const std::vector<Prechod>& prechody)
 
 } // namespace
 
+CisloPole* NovePoleRocnehoRastu(QWidget* rodic)
+{
+    auto* pole = new CisloPole(rodic);
+    pole->setObjectName(QStringLiteral("edRastRocne"));
+    pole->setDecimals(kRocnyRast.Desatinne);
+    pole->setMinimum(kRocnyRast.Min);
+    pole->setMaximum(kRocnyRast.Max);
+    pole->setSingleStep(kRocnyRast.Krok);
+    pole->NastavHodnotu(kRocnyRast.Predvoleny);
+    pole->setMinimumWidth(80);
+    return pole;
+}
+
 TfRezerva::TfRezerva(Dialogy& dialogy, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , dialogy_(dialogy)
@@ -308,14 +321,7 @@ TfRezerva::TfRezerva(Dialogy& dialogy, QWidget* parent)
     tabulka_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tabulka_->setMinimumWidth(kNajmensiaSirkaTabulky);
 
-    edRastRocne_ = new CisloPole(this);
-    edRastRocne_->setObjectName(QStringLiteral("edRastRocne"));
-    edRastRocne_->setDecimals(1);
-    edRastRocne_->setMinimum(-20);
-    edRastRocne_->setMaximum(50);
-    edRastRocne_->setSingleStep(0.5);
-    edRastRocne_->NastavHodnotu(1.5);
-    edRastRocne_->setMinimumWidth(80);
+    edRastRocne_ = NovePoleRocnehoRastu(this);
     connect(edRastRocne_, &CisloPole::ZmenaHodnoty, this, &TfRezerva::ObnovTabulku);
     auto* lbRast = new QLabel(QStringLiteral("Ročný rast dopravy [%]:"), this);
     lbRast->setBuddy(edRastRocne_);
@@ -380,14 +386,7 @@ void TfRezerva::ObnovTabulku()
 {
     const std::optional<int> rok = RokZadania(zadanie_.Rok);
     const std::string odd = Oddelovac();
-    const std::string rast = FormatPevne(edRastRocne_->Hodnota(), 1, odd);
-    lbRok_->setText(
-        rok ? QStringLiteral("Roky od posudzovaného roku %1 pri raste %2 % ročne.")
-                  .arg(*rok)
-                  .arg(QString::fromStdString(rast))
-            : QStringLiteral("Rok posúdenia nie je zadaný: počet rokov od posúdenia pri "
-                             "raste %1 % ročne.")
-                  .arg(QString::fromStdString(rast)));
+    lbRok_->setText(QString::fromStdString(PopisRokov(rok, edRastRocne_->Hodnota(), odd)));
     const std::vector<RiadokRezervy> riadky =
         TabulkaRezervy(prechody_, zadanie_, edRastRocne_->Hodnota(), rok, odd);
     tabulka_->setRowCount(static_cast<int>(riadky.size()));

@@ -22,6 +22,10 @@ class QPrinter;
 class QRectF;
 class QTableWidget;
 
+// The field of the yearly growth the year column counts with; the whole
+// roundabout's reserve has the same one.
+CisloPole* NovePoleRocnehoRastu(QWidget* rodic);
+
 class TfRezerva : public QWidget {
     Q_OBJECT
 

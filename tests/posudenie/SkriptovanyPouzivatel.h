@@ -45,6 +45,10 @@ inline Krok Pdf(const char* subor)
 {
     return {"PDF: Export do súboru", subor};
 }
+inline Krok Scitanie(const char* subor)
+{
+    return {"Sčítanie: Načítať sčítanie dopravy", subor};
+}
 inline Krok Zapisat(const char* kam, bool ok)
 {
     return {"Potvrdenie: Zapísať intenzitu dopravy v jednotkových vozidlách na " +
@@ -95,6 +99,11 @@ public:
     {
         posledne.push_back(posledny);
         return Cesta(Odpovedz("PDF: " + titulok));
+    }
+    std::string SuborScitania(const std::string& titulok, const std::string& posledny) override
+    {
+        posledne.push_back(posledny);
+        return Cesta(Odpovedz("Sčítanie: " + titulok));
     }
     void Oznam(const Sprava& sprava) override
     {

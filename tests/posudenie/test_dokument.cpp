@@ -287,6 +287,10 @@ public:
     {
         return Fail(std::string());
     }
+    std::string SuborScitania(const std::string&, const std::string&) override
+    {
+        return Fail(std::string());
+    }
     void Oznam(const Sprava&) override { ADD_FAILURE() << "no message expected"; }
 
 private:

@@ -243,6 +243,7 @@ struct Bez : Pouzivatel {
     std::string SuborOtvorit(const std::string&, const std::string&) override { return {}; }
     std::string SuborUlozit(const std::string&, const std::string&) override { return {}; }
     std::string SuborPdf(const std::string&, const std::string&) override { return {}; }
+    std::string SuborScitania(const std::string&, const std::string&) override { return {}; }
     void Oznam(const Sprava&) override {}
 };
 
@@ -476,3 +477,91 @@ TEST(Dokument, OtvorenieKrizovatkyIdeDoJejOkna)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- the traffic count
+
+// The count of one movement from arm 1 to arm 3: 10 bicycles, 100 cars, 5 lorries
+// and 2 articulated vehicles are 121 j.v./h.
+constexpr const char* kScitanie = "z;do;J;O;N;A\n1;3;10;100;5;2\n";
+
+struct PripadScitania {
+    const char* nazov;
+    bool sDopravou;    // the matrix holds traffic before the count
+    const char* obsah; // the count's file, nullptr for none on disk
+    std::vector<Krok> skript;
+    bool nacitane;
+    bool chyba; // the file cannot be read
+};
+
+std::ostream& operator<<(std::ostream& os, const PripadScitania& p)
+{
+    return os << p.nazov;
+}
+
+class SuborScitania : public ::testing::TestWithParam<PripadScitania> {};
+
+TEST_P(SuborScitania, NaplniMaticuAleboNicNezmeni)
+{
+    const PripadScitania& p = GetParam();
+    Priecinok priecinok;
+    if (p.obsah)
+        std::ofstream(priecinok.cesta / "scitanie.csv", std::ios::binary) << p.obsah;
+    SkriptovanyPouzivatel pouzivatel(priecinok.cesta);
+    DokumentKrizovatky dokument(
+        pouzivatel, [] { return std::string(kDnes); }, ",");
+    if (p.sDopravou) {
+        ZapisKrizovatku(priecinok.cesta / "most.okr", Stvorramenna("Most"));
+        ASSERT_TRUE(dokument.OtvorSubor((priecinok.cesta / "most.okr").string()));
+    }
+    const OkruznaKrizovatka predtym = dokument.Obsah();
+    const bool zmenaPredtym = dokument.Zmena();
+
+    pouzivatel.skript.assign(p.skript.begin(), p.skript.end());
+    bool nacitane = false;
+    bool chyba = false;
+    try {
+        nacitane = dokument.NacitajScitanie();
+    } catch (const ChybaSuboru&) {
+        chyba = true;
+    }
+    EXPECT_EQ(nacitane, p.nacitane);
+    EXPECT_EQ(chyba, p.chyba);
+    if (!p.nacitane) {
+        EXPECT_EQ(dokument.Obsah(), predtym);
+        EXPECT_EQ(dokument.Zmena(), zmenaPredtym);
+        return;
+    }
+    MaticaPohybov ocakavana(4, std::vector<double>(4, 0.0));
+    ocakavana[0][2] = 121;
+    EXPECT_EQ(dokument.Obsah().Pohyby, ocakavana);
+    EXPECT_TRUE(dokument.Zmena());
+    // The entries follow the count at once.
+    EXPECT_DOUBLE_EQ(dokument.Posudok().toky[0].Me, 121);
+    // The dialog opens in the bound file's folder, else at home.
+    EXPECT_EQ(pouzivatel.posledne.back(),
+              p.sDopravou ? priecinok.cesta.string() + "/"
+                          : Dokument::PriecinokDialogu("", "", Dokument::Domov()));
+}
+
+const std::string kNahradit = "Potvrdenie: Sčítanie dopravy nahradí všetky intenzity "
+                              "odbočovacích pohybov, ktoré sú teraz v matici. Pokračovať?";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(DokumentKrizovatky, SuborScitania, ::testing::Values(
+    PripadScitania{"prazdnaMaticaBezOtazky", false, kScitanie,
+                   {Scitanie("scitanie.csv")}, true, false},
+    PripadScitania{"dopravaSaNahradiPoOK", true, kScitanie,
+                   {Scitanie("scitanie.csv"), {kNahradit, "OK"}}, true, false},
+    PripadScitania{"dopravaZostanePriZruseni", true, kScitanie,
+                   {Scitanie("scitanie.csv"), {kNahradit, "Zrušiť"}}, false, false},
+    PripadScitania{"zrusenyDialog", true, kScitanie, {Scitanie("")}, false, false},
+    PripadScitania{"chybaMenujeRiadokAStlpec", true, "z;do;J;O;N;A\n1;3;10;x;5;2\n",
+                   {Scitanie("scitanie.csv"),
+                    Oznam(DruhSpravy::Varovanie,
+                          "Súbor „scitanie.csv“ sa nedá načítať.\n"
+                          "Sčítanie dopravy, riadok 2, stĺpec O: „x“ nie je počet vozidiel.\n"
+                          "Matica odbočovacích pohybov zostala bez zmeny.")},
+                   false, false},
+    PripadScitania{"suborNeexistuje", false, nullptr, {Scitanie("scitanie.csv")}, false, true}),
+    [](const auto& riadok) { return std::string(riadok.param.nazov); });
+// clang-format on

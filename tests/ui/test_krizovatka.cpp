@@ -5,9 +5,12 @@
 #include "FalosneDialogy.h"
 #include "FormatCisel.h"
 #include "HodnotyPoli.h"
+#include "ObrazokKrizovatkyPohlad.h"
 #include "ObsahSuboru.h"
 #include "Pisanie.h"
 #include "Pracovisko.h"
+#include "Rezerva.h"
+#include "RezervaKrizovatky.h"
 #include "Subor.h"
 #include "SuborKrizovatky.h"
 #include "TfKrizovatka.h"
@@ -16,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -83,6 +87,18 @@ struct Krizovatka : Pracovisko {
         return cesta;
     }
 };
+
+QList<QStringList> TextyMriezky(const QTableWidget& mriezka)
+{
+    QList<QStringList> riadky;
+    for (int riadok = 0; riadok < mriezka.rowCount(); ++riadok) {
+        QStringList bunky;
+        for (int stlpec = 0; stlpec < mriezka.columnCount(); ++stlpec)
+            bunky << Bunka(mriezka, riadok, stlpec);
+        riadky << bunky;
+    }
+    return riadky;
+}
 
 QString Desatinne(double hodnota)
 {
@@ -172,6 +188,88 @@ private slots:
                     ->toPlainText()
                     .startsWith(QStringLiteral("rameno 1 (Vjazd od Martina): ")));
         QCOMPARE(Bunka(vysledky, 7, 1), QString());
+
+        p.dialogy.OdpovedeUlozit << Dialogy::Odpoved::Nie;
+        p.k.close();
+        QVERIFY(p.Chyby().isEmpty());
+    }
+
+    // A traffic count fills the matrix, a bad one changes nothing; the picture
+    // and the reserve of the whole roundabout follow every computation.
+    void ScitanieObrazokARezerva()
+    {
+        Krizovatka p;
+        p.Spusti(p.okno, "mnNovaKrizovatka");
+        for (int r = 0; r < 4; ++r)
+            Napis(p.Rameno(r, 1), QStringLiteral("20"));
+        qobject_cast<QLineEdit*>(p.k.findChild<QLineEdit*>("edRok"))->setText("2030");
+        const auto zapis = [&p](const char* meno, const char* obsah) {
+            QFile subor(p.Cesta(QLatin1String(meno)));
+            if (!subor.open(QIODevice::WriteOnly) || subor.write(obsah) < 0)
+                qFatal("cannot write %s", meno);
+            return subor.fileName();
+        };
+        // A picture drawn afresh from what the document holds now.
+        const auto obrazok = [&p] {
+            ObrazokKrizovatkyPohlad novy(p.dialogy);
+            novy.Zobraz(p.k.dokument().Obsah(), p.k.dokument().Posudok(),
+                        QLocale().decimalPoint().toStdString());
+            return novy.Obrazok();
+        };
+        const auto rezerva = [&p] {
+            const OkruznaKrizovatka& k = p.k.dokument().Obsah();
+            const PosudenieKrizovatky& posudok = p.k.dokument().Posudok();
+            QList<QStringList> riadky;
+            for (const RiadokRezervyKrizovatky& r : TabulkaRezervyKrizovatky(
+                     PrechodyKrizovatky(posudok), k, posudok,
+                     p.k.findChild<CisloPole*>("edRastRocne")->Hodnota(), RokZadania(k.Rok),
+                     QLocale().decimalPoint().toStdString()))
+                riadky << QStringList{QString::fromStdString(r.Hranica),
+                                      QString::fromStdString(r.Vjazd),
+                                      QString::fromStdString(r.Rast), QString::fromStdString(r.Rok),
+                                      QString::fromStdString(r.Kep)};
+            return riadky;
+        };
+        const QImage prazdny = p.k.Obrazok().Obrazok();
+
+        p.dialogy.SuboryOtvorit << zapis("scitanie.csv",
+                                         "z;do;J;O;N;A\n1;3;20;300;10;0\n4;2;0;150;0;5\n");
+        p.Spusti(p.k, "mnNacitajScitanie");
+        QCOMPARE(p.dialogy.Volania.constLast().parametre,
+                 (QStringList{QStringLiteral(
+                                  "Sčítanie dopravy (*.csv *.txt)|*.csv;*.txt|Všetky súbory (*)|*"),
+                              QDir::homePath() + "/"}));
+        QCOMPARE(p.Pohyb(0, 2).Hodnota(), 330.0);
+        QCOMPARE(p.Pohyb(3, 1).Hodnota(), 165.0);
+        QCOMPARE(p.k.dokument().Obsah().Pohyby[0][2], 330.0);
+        QVERIFY(p.k.dokument().Zmena());
+        QVERIFY(p.k.Obrazok().Obrazok() != prazdny);
+        QCOMPARE(p.k.Obrazok().Obrazok(), obrazok());
+        QTableWidget& tabulka = p.Mriezka("sgRezerva");
+        QCOMPARE(TextyMriezky(tabulka), rezerva());
+        QCOMPARE(tabulka.rowCount(), 6);
+        QCOMPARE(p.k.findChild<QLabel*>("lbRok")->text(),
+                 QStringLiteral("Roky od posudzovaného roku 2030 pri raste 1%1 % ročne.")
+                     .arg(QLocale().decimalPoint() + QStringLiteral("5")));
+
+        // A bad count is told with its line and column and leaves the matrix.
+        p.dialogy.SuboryOtvorit << zapis("zle.csv", "z;do;J;O;N;A\n1;2;0;x;0;0\n");
+        p.Spusti(p.k, "mnNacitajScitanie");
+        QCOMPARE(p.dialogy.Volania.constLast().druh, Druh::Varovanie);
+        QVERIFY(p.dialogy.Volania.constLast().text.contains(
+            QStringLiteral("riadok 2, stĺpec O: „x“ nie je počet vozidiel.")));
+        QCOMPARE(p.Pohyb(0, 2).Hodnota(), 330.0);
+        QCOMPARE(p.k.dokument().Obsah().Pohyby[0][1], 0.0);
+
+        // The yearly growth moves the year column; an edit redraws the picture.
+        Napis(*p.k.findChild<CisloPole*>("edRastRocne"), QStringLiteral("3"));
+        QCOMPARE(TextyMriezky(tabulka), rezerva());
+        QVERIFY(p.k.findChild<QLabel*>("lbRok")->text().contains(QStringLiteral(" 3")));
+        const QImage predtym = p.k.Obrazok().Obrazok();
+        Napis(p.Pohyb(1, 3), QStringLiteral("400"));
+        QVERIFY(p.k.Obrazok().Obrazok() != predtym);
+        QCOMPARE(p.k.Obrazok().Obrazok(), obrazok());
+        QCOMPARE(TextyMriezky(tabulka), rezerva());
 
         p.dialogy.OdpovedeUlozit << Dialogy::Odpoved::Nie;
         p.k.close();

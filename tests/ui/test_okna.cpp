@@ -217,12 +217,13 @@ private slots:
             " Vami vytvorené zadanie a výsledky si môžete uložiť do súboru (*.kr1). "
             "Nezabudnite zadať identifikačné údaje. Maximálna veľkosť pre jeden údaj ")));
         // The keys the window answers to, and the command line's manual page.
-        for (const char* kluc : {"F9", "Ctrl+J", "Alt+↓", "Ctrl+R", "\"man talvenix\""})
+        for (const char* kluc :
+             {"F9", "Ctrl+J", "Alt+↓", "Ctrl+R", "Ctrl+Shift+N", "\"man talvenix\""})
             QVERIFY2(cely.contains(QString::fromUtf8(kluc)), kluc);
         // The PDF keeps the diacritics: the manual no longer says otherwise.
         QVERIFY(!cely.contains(QStringLiteral("diakritik")));
         QVERIFY(!cely.contains(QStringLiteral("1.1")));
-        const qsizetype info = r.indexOf(QStringLiteral("8.)  INFO"));
+        const qsizetype info = r.indexOf(QStringLiteral("9.)  INFO"));
         QVERIFY(info > 0);
         QVERIFY(r[info + 1].contains(ZUtf8(kEmailVyrobcu)));
         QVERIFY(r[info + 1].contains(ZUtf8(kWebVyrobcu)));
