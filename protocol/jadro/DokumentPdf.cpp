@@ -15,7 +15,8 @@ namespace {
 // cut, not rounded, and a blank after it.
 void Cislo(std::string& von, double hodnota)
 {
-    if (!std::isfinite(hodnota))
+    // Nothing on a page lies this far out; the bound keeps the digits in range.
+    if (!std::isfinite(hodnota) || std::fabs(hodnota) >= 1e15)
         hodnota = 0;
     if (hodnota < 0) {
         von += '-';
@@ -174,8 +175,8 @@ public:
     {
         // The window's fonts come in whole pixels, and the page is laid out
         // in the sizes they give.
-        if (body > 0)
-            velkost_ = static_cast<int>(std::floor(body + 0.5));
+        if (body > 0 && body < 10000)
+            velkost_ = std::max(1, static_cast<int>(std::floor(body + 0.5)));
     }
     void NastavTucne(bool tucne) override
     {
