@@ -146,13 +146,15 @@ PismoPdf* PismoPdf::Nacitaj(const std::string& subor, unsigned index)
     else
         p->postScript_ = "Pismo";
 
-    // Each glyph's first character, for the text a reader takes out of the page.
+    // Each glyph's first character, for the text a reader takes out of the
+    // page; not a control character, so that a blank copies as a blank and
+    // not as the tab some fonts draw with the same glyph.
     p->znaky_.assign(hb_face_get_glyph_count(face), 0);
     hb_set_t* kody = hb_set_create();
     hb_face_collect_unicodes(face, kody);
     for (hb_codepoint_t k = HB_SET_VALUE_INVALID; hb_set_next(kody, &k);) {
         hb_codepoint_t g = 0;
-        if (k < 0x10000 && hb_font_get_nominal_glyph(p->font_, k, &g) && g != 0 &&
+        if (k >= 0x20 && k < 0x10000 && hb_font_get_nominal_glyph(p->font_, k, &g) && g != 0 &&
             g < p->znaky_.size() && p->znaky_[g] == 0)
             p->znaky_[g] = k;
     }
