@@ -2,6 +2,7 @@
 // PDF file; offscreen, so it runs without a display.
 #include "ExportujPdf.h"
 #include "Priklady.h"
+#include "StranaPdf.h"
 #include "TfProtokol.h"
 
 #include <QDir>
@@ -23,17 +24,21 @@ void BM_Nahlad(benchmark::State& state)
 }
 BENCHMARK(BM_Nahlad)->Unit(benchmark::kMillisecond);
 
-void BM_Pdf(benchmark::State& state)
+using Exportuj = void (*)(const QString&, int, const std::function<void(Plocha&, int)>&);
+
+// The program's own PDF writer, and beside it Qt's PDF engine that it replaced.
+void BM_Pdf(benchmark::State& state, Exportuj exportuj)
 {
     const Zadanie z = PrikladProtokolu();
     const Vysledky v = VysledkyProtokolu();
     const QString cesta = QDir::temp().filePath("talvenix_bench_protokol.pdf");
     for (auto _ : state)
-        ExportujPdf(cesta, z, v, ",");
+        exportuj(cesta, 1, [&](Plocha& plocha, int) { KresliStranuPdf(plocha, z, v, ","); });
     state.counters["bajty"] = double(QFileInfo(cesta).size());
     QFile::remove(cesta);
 }
-BENCHMARK(BM_Pdf)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pdf, vlastny, ExportujStranyPdfVlastny)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pdf, qt, ExportujStranyPdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

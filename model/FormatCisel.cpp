@@ -2,6 +2,7 @@
 
 #include "PoliaZadania.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -32,22 +33,51 @@ bool JePresnaPolovica(double hodnota, int desatinne)
     return std::fmod(t, 2.0) != 0.0;
 }
 
-// Digits of `n` with the separator before the last `desatinne` of them.
+// Digits of `n` with the separator before the last `desatinne` of them, made
+// in place: a short text then needs no memory of its own.
 std::string SOddelovacom(bool zaporne, std::uint64_t n, int desatinne, std::string_view oddelovac)
 {
-    std::string cifry = std::to_string(n);
     const auto d = static_cast<std::size_t>(desatinne);
-    if (cifry.size() <= d)
-        cifry.insert(0, d + 1 - cifry.size(), '0');
-    std::string text;
-    text.reserve(cifry.size() + oddelovac.size() + 1);
-    if (zaporne)
-        text += '-';
-    text.append(cifry, 0, cifry.size() - d);
-    if (d > 0) {
-        text += oddelovac;
-        text.append(cifry, cifry.size() - d, d);
+    // Room in front for the zeros that give a fraction its digit before the point.
+    char buf[64];
+    char* cifry = buf + 40;
+    auto pocet = static_cast<std::size_t>(std::to_chars(cifry, buf + sizeof buf, n).ptr - cifry);
+    while (pocet <= d && cifry > buf) {
+        *--cifry = '0';
+        ++pocet;
     }
+    const std::size_t oddelenie = d > 0 ? oddelovac.size() : 0;
+    std::string text(static_cast<std::size_t>(zaporne) + pocet + oddelenie, '-');
+    char* p = text.data() + static_cast<std::size_t>(zaporne);
+    p = std::copy_n(cifry, pocet - d, p);
+    p = std::copy_n(oddelovac.data(), oddelenie, p);
+    std::copy_n(cifry + (pocet - d), d, p);
+    return text;
+}
+
+// The rare values past the common case, through their decimal expansion.
+[[gnu::noinline]] std::string PevneCezRozvoj(double hodnota, int desatinne,
+                                             std::string_view oddelovac)
+{
+    std::array<char, kDlzka> buf;
+    std::string text;
+    if (JePresnaPolovica(hodnota, desatinne)) {
+        // to_chars breaks ties to even; the program's rule is away from zero.
+        // |hodnota| * 10^d = |j| * 5^d / 2 with j odd, so the rounded magnitude
+        // is (|j| * 5^d + 1) / 2, an integer that fits 64 bits here.
+        const double j = std::fabs(std::ldexp(hodnota, desatinne + 1));
+        std::uint64_t n = static_cast<std::uint64_t>(j);
+        for (int i = 0; i < desatinne; ++i)
+            n *= 5;
+        return SOddelovacom(hodnota < 0, (n + 1) / 2, desatinne, oddelovac);
+    }
+    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), hodnota,
+                                   std::chars_format::fixed, desatinne);
+    if (ec != std::errc())
+        return "-";
+    text.assign(buf.data(), end);
+    if (const auto bodka = text.find('.'); bodka != std::string::npos)
+        text.replace(bodka, 1, oddelovac);
     return text;
 }
 
@@ -71,27 +101,7 @@ std::string FormatPevne(double hodnota, int desatinne, std::string_view oddelova
             return SOddelovacom(hodnota < 0, n, desatinne, oddelovac);
         }
     }
-    std::array<char, kDlzka> buf;
-    std::string text;
-    if (JePresnaPolovica(hodnota, desatinne)) {
-        // to_chars breaks ties to even; the program's rule is away from zero.
-        // |hodnota| * 10^d = |j| * 5^d / 2 with j odd, so the rounded magnitude
-        // is (|j| * 5^d + 1) / 2, an integer that fits 64 bits here.
-        const double j = std::fabs(std::ldexp(hodnota, desatinne + 1));
-        std::uint64_t n = static_cast<std::uint64_t>(j);
-        for (int i = 0; i < desatinne; ++i)
-            n *= 5;
-        return SOddelovacom(hodnota < 0, (n + 1) / 2, desatinne, oddelovac);
-    } else {
-        auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), hodnota,
-                                       std::chars_format::fixed, desatinne);
-        if (ec != std::errc())
-            return "-";
-        text.assign(buf.data(), end);
-    }
-    if (const auto bodka = text.find('.'); bodka != std::string::npos)
-        text.replace(bodka, 1, oddelovac);
-    return text;
+    return PevneCezRozvoj(hodnota, desatinne, oddelovac);
 }
 
 std::string FormatCele(double hodnota)
@@ -157,6 +167,10 @@ constexpr TvaryVeliciny kTvary[] = {
 
 TvarCisla TvarVeliciny(Velicina velicina, Vystup vystup)
 {
+    // The table lists the quantities in their order, so the row is found at once.
+    if (const auto i = static_cast<std::size_t>(velicina);
+        i < std::size(kTvary) && kTvary[i].velicina == velicina)
+        return vystup == Vystup::Mriezka ? kTvary[i].mriezka : kTvary[i].protokol;
     for (const TvaryVeliciny& t : kTvary)
         if (t.velicina == velicina)
             return vystup == Vystup::Mriezka ? t.mriezka : t.protokol;

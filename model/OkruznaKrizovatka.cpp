@@ -12,9 +12,8 @@ std::vector<TokyVjazdu> OdvodToky(const MaticaPohybov& q)
             toky[k].Me += pohyb;
             toky[j].Ma += pohyb;
             // Arms passed between entering and leaving; a U-turn goes all the way round.
-            const std::size_t krokov = j > k ? j - k : j + n - k;
-            for (std::size_t krok = 1; krok < krokov; ++krok)
-                toky[(k + krok) % n].Mo += pohyb;
+            for (std::size_t m = k + 1 == n ? 0 : k + 1; m != j; m = m + 1 == n ? 0 : m + 1)
+                toky[m].Mo += pohyb;
         }
     }
     return toky;

@@ -1,5 +1,6 @@
 #include "ExportujPdf.h"
 
+#include "DokumentPdf.h"
 #include "PlochaQPainter.h"
 #include "RozlozeniePdf.h"
 #include "StranaPdf.h"
@@ -11,6 +12,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+
+#include <ctime>
 
 namespace {
 
@@ -55,5 +58,23 @@ void ExportujStranyPdf(const QString& cesta, int pocetStran,
         return QString();
     });
     if (!dovod.isEmpty())
+        Zlyhanie(cesta, dovod);
+}
+
+void ExportujStranyPdfVlastny(const QString& cesta, int pocetStran,
+                              const std::function<void(Plocha&, int)>& kresliStranu)
+{
+    // Made whole in memory first: the file on disk is then written in one go
+    // and takes the earlier one's place only when it is complete.
+    std::string obsah;
+    try {
+        DokumentPdf pdf(kSirkaStranyPdf, kVyskaStranyPdf);
+        for (int strana = 0; strana < pocetStran; ++strana)
+            kresliStranu(pdf.NovaStrana(), strana);
+        obsah = pdf.Dokonci(kNazovProgramu, std::time(nullptr));
+    } catch (const ChybaDokumentuPdf& chyba) {
+        Zlyhanie(cesta, QString::fromStdString(chyba.what()));
+    }
+    if (const QString dovod = UlozSubor(cesta, obsah); !dovod.isEmpty())
         Zlyhanie(cesta, dovod);
 }

@@ -10,12 +10,17 @@
 #include <filesystem>
 #include <string_view>
 
-QString UlozSubor(const QString& cesta, const QByteArray& obsah)
+QString UlozSubor(const QString& cesta, std::string_view obsah)
 {
     const std::filesystem::path naDisku(QFile::encodeName(cesta).toStdString());
-    const std::error_code chyba = ZapisBezpecne(
-        naDisku, std::string_view(obsah.constData(), static_cast<std::size_t>(obsah.size())));
+    const std::error_code chyba = ZapisBezpecne(naDisku, obsah);
     return chyba ? QString::fromStdString(DovodChyby(chyba)) : QString();
+}
+
+QString UlozSubor(const QString& cesta, const QByteArray& obsah)
+{
+    return UlozSubor(cesta,
+                     std::string_view(obsah.constData(), static_cast<std::size_t>(obsah.size())));
 }
 
 QString UlozPdf(const QString& cesta, const std::function<QString(QPdfWriter&)>& kresli)

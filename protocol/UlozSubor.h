@@ -6,10 +6,12 @@
 #include <QString>
 
 #include <functional>
+#include <string_view>
 
 class QPdfWriter;
 
 // The reason of a failure in the user's words; empty when the file is written.
+QString UlozSubor(const QString& cesta, std::string_view obsah);
 QString UlozSubor(const QString& cesta, const QByteArray& obsah);
 
 // A PDF made whole in memory and then put on disk by UlozSubor: `kresli` sets
