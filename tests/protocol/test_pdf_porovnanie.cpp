@@ -7,8 +7,8 @@
 #include "ExportujPdf.h"
 #include "NastrojePoppler.h"
 #include "OkruznaKrizovatka.h"
+#include "PdfKrizovatky.h"
 #include "Priklady.h"
-#include "StranaKrizovatky.h"
 #include "StranaPdf.h"
 #include "VzorovePripady.h"
 
@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -62,11 +63,11 @@ OkruznaKrizovatka Krizovatka(int n)
 Dokument Krizovatka(const OkruznaKrizovatka& o)
 {
     const PosudenieKrizovatky p = PosudKrizovatku(o, ",");
-    return {1 + static_cast<int>(p.vjazdy.size()), [o, p](Plocha& plocha, int strana) {
-                if (strana == 0)
-                    return KresliSuhrnKrizovatky(plocha, o, p, ",");
-                const PosudenieVjazdu& v = p.vjazdy[static_cast<std::size_t>(strana - 1)];
-                KresliStranuPdf(plocha, v.zadanie, v.vysledky, ",");
+    // The pages the roundabout's PDF has.
+    const std::vector<StranaProtokoluKrizovatky> strany = StranyKrizovatky(o, p, ",");
+    return {static_cast<int>(strany.size()), [o, p, strany](Plocha& plocha, int strana) {
+                KresliStranuProtokoluKrizovatky(plocha, strany[static_cast<std::size_t>(strana)], o,
+                                                p, ",");
             }};
 }
 
