@@ -37,8 +37,8 @@ void BM_Pdf(benchmark::State& state, Exportuj exportuj)
     state.counters["bajty"] = double(QFileInfo(cesta).size());
     QFile::remove(cesta);
 }
-BENCHMARK_CAPTURE(BM_Pdf, vlastny, ExportujStranyPdfVlastny)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Pdf, qt, ExportujStranyPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pdf, vlastny, ExportujStranyPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pdf, qt, ExportujStranyPdfQt)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -34,8 +34,8 @@ void ExportujPdf(const QString& cesta, const Zadanie& zadanie, const Vysledky& v
     });
 }
 
-void ExportujStranyPdf(const QString& cesta, int pocetStran,
-                       const std::function<void(Plocha&, int)>& kresliStranu)
+void ExportujStranyPdfQt(const QString& cesta, int pocetStran,
+                         const std::function<void(Plocha&, int)>& kresliStranu)
 {
     // Made whole in memory first: the file on disk is then written in one go
     // and takes the earlier one's place only when it is complete.
@@ -61,8 +61,8 @@ void ExportujStranyPdf(const QString& cesta, int pocetStran,
         Zlyhanie(cesta, dovod);
 }
 
-void ExportujStranyPdfVlastny(const QString& cesta, int pocetStran,
-                              const std::function<void(Plocha&, int)>& kresliStranu)
+void ExportujStranyPdf(const QString& cesta, int pocetStran,
+                       const std::function<void(Plocha&, int)>& kresliStranu)
 {
     // Made whole in memory first: the file on disk is then written in one go
     // and takes the earlier one's place only when it is complete.

@@ -22,13 +22,13 @@ void ExportujPdf(const QString& cesta, const Zadanie& zadanie, const Vysledky& v
                  std::string_view oddelovac);
 
 // Writes a PDF of pages of the protocol's size, each drawn in points by
-// `kresliStranu` (the page counted from 0); the file as above.
+// `kresliStranu` (the page counted from 0), by the program's own writer
+// (DokumentPdf); the file as above.
 void ExportujStranyPdf(const QString& cesta, int pocetStran,
                        const std::function<void(Plocha&, int)>& kresliStranu);
 
-// The same file made by the program's own writer (DokumentPdf) instead of
-// Qt's PDF engine: the same text for a reader, the fonts embedded, the same
-// page, in a third of the time and a tenth fewer bytes. Measured and compared
-// against the engine beside it; the export does not use it yet.
-void ExportujStranyPdfVlastny(const QString& cesta, int pocetStran,
-                              const std::function<void(Plocha&, int)>& kresliStranu);
+// The same pages through Qt's PDF engine, which wrote the protocol before the
+// program's own writer did: the reference that writer is compared and timed
+// against. Larger and slower, and the export does not use it.
+void ExportujStranyPdfQt(const QString& cesta, int pocetStran,
+                         const std::function<void(Plocha&, int)>& kresliStranu);

@@ -156,8 +156,8 @@ private slots:
             QString(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "_");
         const QString nase = kam.filePath(riadok + "_nase.pdf");
         const QString qt = kam.filePath(riadok + "_qt.pdf");
-        ExportujStranyPdfVlastny(nase, dokument.stran, dokument.kresli);
-        ExportujStranyPdf(qt, dokument.stran, dokument.kresli);
+        ExportujStranyPdf(nase, dokument.stran, dokument.kresli);
+        ExportujStranyPdfQt(qt, dokument.stran, dokument.kresli);
 
         for (const QStringList& volby : {QStringList{}, QStringList{"-layout"}}) {
             const QByteArray textQt = Spusti("pdftotext", volby + QStringList{qt, "-"});
@@ -214,7 +214,7 @@ private slots:
         const QString cesta = prazdny.filePath("nie/je/tu.pdf");
         const Dokument d = Protokol(PrikladProtokolu(), VysledkyProtokolu(), false);
         QString spravy[2];
-        const Exportuj cesty[] = {ExportujStranyPdfVlastny, ExportujStranyPdf};
+        const Exportuj cesty[] = {ExportujStranyPdf, ExportujStranyPdfQt};
         for (int i = 0; i < 2; ++i) {
             try {
                 cesty[i](cesta, d.stran, d.kresli);
