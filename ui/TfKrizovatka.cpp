@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,6 +35,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -237,8 +239,13 @@ void TfKrizovatka::VytvorOvladace()
                                           QStringLiteral("Pruhy okruhu"),
                                           QStringLiteral("Pruhy vjazdu"), QStringLiteral("beta"),
                                           QStringLiteral("gama"), QStringLiteral("Chodci [/h]")});
+    // Wide enough for the field and for its heading ("Pruhy okruhu").
+    const QFontMetrics hlavicka(sgRamena_->horizontalHeader()->font());
     for (int stlpec = kB; stlpec < kStlpcov; ++stlpec)
-        sgRamena_->setColumnWidth(stlpec, 74);
+        sgRamena_->setColumnWidth(
+            stlpec, std::max(74, hlavicka.horizontalAdvance(
+                                     sgRamena_->horizontalHeaderItem(stlpec)->text()) +
+                                     16));
     sgRamena_->horizontalHeader()->setSectionResizeMode(kNazov, QHeaderView::Stretch);
     sgRamena_->setSelectionBehavior(QAbstractItemView::SelectRows);
     sgRamena_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -2,6 +2,7 @@
 // document's prompts through the dialogs, one open dialog for both kinds of
 // file, and each entry in the main window or in a ".kr1" of its own.
 #include "CisloPole.h"
+#include "Datum.h"
 #include "FalosneDialogy.h"
 #include "FormatCisel.h"
 #include "HodnotyPoli.h"
@@ -117,6 +118,9 @@ private slots:
         Krizovatka p;
         p.Spusti(p.okno, "mnNovaKrizovatka");
         QCOMPARE(p.k.windowTitle(), kTitulok);
+        // Today the Slovak way, whatever the locale.
+        QCOMPARE(p.k.findChild<QLineEdit*>("edDatum")->text(),
+                 QString::fromStdString(TextDatumu(Dnes())));
         QTableWidget& pohyby = p.Mriezka("sgPohyby");
         QTableWidget& vysledky = p.Mriezka("sgVysledky");
         QCOMPARE(pohyby.rowCount(), 6);
