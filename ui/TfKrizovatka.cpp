@@ -17,7 +17,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -235,17 +234,13 @@ void TfKrizovatka::VytvorOvladace()
     ramena->addLayout(prikazy);
     sgRamena_ = new QTableWidget(0, kStlpcov, gbRamena);
     sgRamena_->setObjectName(QStringLiteral("sgRamena"));
+    // Two-line headings: the fields keep their width and the names their room.
     sgRamena_->setHorizontalHeaderLabels({QStringLiteral("Názov ramena"), QStringLiteral("b [m]"),
-                                          QStringLiteral("Pruhy okruhu"),
-                                          QStringLiteral("Pruhy vjazdu"), QStringLiteral("beta"),
-                                          QStringLiteral("gama"), QStringLiteral("Chodci [/h]")});
-    // Wide enough for the field and for its heading ("Pruhy okruhu").
-    const QFontMetrics hlavicka(sgRamena_->horizontalHeader()->font());
+                                          QStringLiteral("Pruhy\nokruhu"),
+                                          QStringLiteral("Pruhy\nvjazdu"), QStringLiteral("beta"),
+                                          QStringLiteral("gama"), QStringLiteral("Chodci\n[/h]")});
     for (int stlpec = kB; stlpec < kStlpcov; ++stlpec)
-        sgRamena_->setColumnWidth(
-            stlpec, std::max(74, hlavicka.horizontalAdvance(
-                                     sgRamena_->horizontalHeaderItem(stlpec)->text()) +
-                                     16));
+        sgRamena_->setColumnWidth(stlpec, 74);
     sgRamena_->horizontalHeader()->setSectionResizeMode(kNazov, QHeaderView::Stretch);
     sgRamena_->setSelectionBehavior(QAbstractItemView::SelectRows);
     sgRamena_->setSelectionMode(QAbstractItemView::SingleSelection);
