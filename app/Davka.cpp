@@ -1,12 +1,14 @@
 #include "Davka.h"
 
 #include "BezpecnyZapis.h"
+#include "CielOdkazu.h"
 #include "ExportujPdf.h"
 #include "Oddelovac.h"
 #include "PdfKrizovatky.h"
 #include "PoradovaMapa.h"
 #include "PrikazovyRiadok.h"
 #include "Pripona.h"
+#include "SuborKrizovatky.h"
 #include "Suhrn.h"
 #include "SuhrnKrizovatky.h"
 #include "TextVystupu.h"
@@ -96,10 +98,10 @@ void ZapisProtokol(const QString& pdf, SuborDavky& s, std::string_view oddelovac
 {
     try {
         if (s.krizovatka)
-            ExportujPdfKrizovatky(pdf, s.krizovatka->krizovatka, s.krizovatka->posudenie,
+            ExportujPdfKrizovatky(Cesta(pdf), s.krizovatka->krizovatka, s.krizovatka->posudenie,
                                   oddelovac);
         else
-            ExportujPdf(pdf, s.posudenie.zadanie, s.posudenie.vysledky, oddelovac);
+            ExportujPdf(Cesta(pdf), s.posudenie.zadanie, s.posudenie.vysledky, oddelovac);
     } catch (const ChybaExportuPdf& chyba) {
         // The file was read and computed: its lines keep their numbers.
         ChybaProtokolu(s) = chyba.what();
@@ -126,6 +128,25 @@ std::string VystupNaVstupe(const Prikaz& p)
     return {};
 }
 
+// An output whose links lead to an assessment or a roundabout would take that
+// file's place, as the name of one would: the first such, said in a
+// sentence; empty when none.
+std::string OdkazNaPosudenie(const Prikaz& p)
+{
+    for (const QString& subor : p.Subory) {
+        const QString pdf = CestaProtokolu(p, subor);
+        if (pdf.isEmpty())
+            continue;
+        const std::filesystem::path ciel = CielOdkazu(Cesta(pdf));
+        const QString meno = QFile::decodeName(QByteArray::fromStdString(ciel.string()));
+        if (meno.endsWith(ZUtf8(kPriponaPosudenia), Qt::CaseInsensitive) ||
+            meno.endsWith(ZUtf8(kPriponaKrizovatky), Qt::CaseInsensitive))
+            return "protokol " + pdf.toStdString() + " je odkaz na súbor " + ciel.string() +
+                   "; nezapíše sa nič";
+    }
+    return {};
+}
+
 } // namespace
 
 int SpustiDavku(const Prikaz& p)
@@ -141,6 +162,12 @@ int SpustiDavku(const Prikaz& p)
     if (const std::string chyba = VystupNaVstupe(p); !chyba.empty()) {
         VypisChybu(chyba);
         return kKodChybaSuboru;
+    }
+    // A name given on the command line is refused as its target's name would
+    // be; a folder's protocols as files that cannot be written.
+    if (const std::string chyba = OdkazNaPosudenie(p); !chyba.empty()) {
+        VypisChybu(chyba);
+        return p.Pdf.isEmpty() ? kKodChybaSuboru : kKodChybnyPrikaz;
     }
 
     // Two files of one name in different folders would overwrite each other's

@@ -1,7 +1,9 @@
 // How long the protocol takes to draw into the preview sheet and to write as a
 // PDF file; offscreen, so it runs without a display.
 #include "ExportujPdf.h"
+#include "ExportujPdfQt.h"
 #include "Priklady.h"
+#include "RozlozeniePdf.h"
 #include "StranaPdf.h"
 #include "TfProtokol.h"
 
@@ -24,7 +26,17 @@ void BM_Nahlad(benchmark::State& state)
 }
 BENCHMARK(BM_Nahlad)->Unit(benchmark::kMillisecond);
 
-using Exportuj = void (*)(const QString&, int, const std::function<void(Plocha&, int)>&);
+using Exportuj = void (*)(const QString&, const std::function<void(Plocha&, int)>&);
+
+void Vlastny(const QString& cesta, const std::function<void(Plocha&, int)>& kresli)
+{
+    ExportujStranyPdf(cesta.toStdString(), kSirkaStranyPdf, kVyskaStranyPdf, 1, kresli);
+}
+
+void Qt(const QString& cesta, const std::function<void(Plocha&, int)>& kresli)
+{
+    ExportujStranyPdfQt(cesta, kSirkaStranyPdf, kVyskaStranyPdf, 1, kresli);
+}
 
 // The program's own PDF writer, and beside it Qt's PDF engine that it replaced.
 void BM_Pdf(benchmark::State& state, Exportuj exportuj)
@@ -33,12 +45,12 @@ void BM_Pdf(benchmark::State& state, Exportuj exportuj)
     const Vysledky v = VysledkyProtokolu();
     const QString cesta = QDir::temp().filePath("talvenix_bench_protokol.pdf");
     for (auto _ : state)
-        exportuj(cesta, 1, [&](Plocha& plocha, int) { KresliStranuPdf(plocha, z, v, ","); });
+        exportuj(cesta, [&](Plocha& plocha, int) { KresliStranuPdf(plocha, z, v, ","); });
     state.counters["bajty"] = double(QFileInfo(cesta).size());
     QFile::remove(cesta);
 }
-BENCHMARK_CAPTURE(BM_Pdf, vlastny, ExportujStranyPdf)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Pdf, qt, ExportujStranyPdfQt)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pdf, vlastny, Vlastny)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Pdf, qt, Qt)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -42,6 +42,5 @@ void TfHlavny::mnPDFClick()
     Vypocet();
     const std::string cesta = dokument_.CestaPdf();
     if (!cesta.empty())
-        ExportujPdf(QString::fromStdString(cesta), dokument_.Obsah().zadanie,
-                    dokument_.Obsah().vysledky, Oddelovac());
+        ExportujPdf(cesta, dokument_.Obsah().zadanie, dokument_.Obsah().vysledky, Oddelovac());
 }

@@ -73,6 +73,6 @@ void TfKrizovatka::mnPDFClick()
     CisloPole::ZobrazHodnotuZameraneho(*this);
     const std::string cesta = dokument_->CestaPdf();
     if (!cesta.empty())
-        ExportujPdfKrizovatky(QString::fromStdString(cesta), dokument_->Obsah(),
-                              dokument_->Posudok(), DesatinnyOddelovacUtf8());
+        ExportujPdfKrizovatky(cesta, dokument_->Obsah(), dokument_->Posudok(),
+                              DesatinnyOddelovacUtf8());
 }

@@ -9,11 +9,15 @@ class PlochaVMierke : public Plocha {
 public:
     // `jednotiekNaBod` device units for each point of the page; `pismo` the
     // factor of the type's point sizes on that device (1 where the page comes
-    // out at its true size).
-    PlochaVMierke(Plocha& zariadenie, double jednotiekNaBod, double pismo)
+    // out at its true size); the page moved by `posunX`, `posunY` of its
+    // points before it is scaled.
+    PlochaVMierke(Plocha& zariadenie, double jednotiekNaBod, double pismo, double posunX = 0,
+                  double posunY = 0)
         : z_(zariadenie)
         , m_(jednotiekNaBod)
         , pismo_(pismo)
+        , dx_(posunX)
+        , dy_(posunY)
     {
     }
 
@@ -36,8 +40,12 @@ public:
 
 private:
     int Cele(int hodnota) const;
+    double X(double x) const { return (x + dx_) * m_; }
+    double Y(double y) const { return (y + dy_) * m_; }
 
     Plocha& z_;
     double m_;
     double pismo_;
+    double dx_;
+    double dy_;
 };

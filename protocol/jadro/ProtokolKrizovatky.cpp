@@ -1,6 +1,7 @@
 #include "ProtokolKrizovatky.h"
 
 #include "ObrazokKrizovatky.h"
+#include "PlochaVMierke.h"
 #include "StranaKrizovatky.h"
 #include "StranaPdf.h"
 
@@ -42,7 +43,8 @@ void KresliStranuProtokoluKrizovatky(Plocha& plocha, const StranaProtokoluKrizov
         return;
     case Druh::Vjazd: {
         const PosudenieVjazdu& vjazd = p.vjazdy.at(strana.vjazd);
-        KresliStranuPdf(plocha, vjazd.zadanie, vjazd.vysledky, oddelovac);
+        PlochaVMierke naStrede(plocha, 1, 1, kPosunVjazduX, kPosunVjazduY);
+        KresliStranuPdf(naStrede, vjazd.zadanie, vjazd.vysledky, oddelovac);
         return;
     }
     }

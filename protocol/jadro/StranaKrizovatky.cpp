@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double kVlavo = 50;
+constexpr double kVlavo = 50 + kPosunVjazduX;
 constexpr double kSirka = 495;
 constexpr double kRiadok = 14;   // height of a table row
 constexpr double kOdsadenie = 3; // between a cell's edge and its text
@@ -83,7 +83,8 @@ double Identifikacia(Strana& s, const OkruznaKrizovatka& o, double hore)
     };
     for (const auto& [popis, hodnota] : riadky) {
         s.Bunka(kVlavo - kOdsadenie, hore, 140, popis, 12, false, Zarovnanie::Vlavo);
-        s.Bunka(190 - kOdsadenie, hore, 360, *hodnota, 12, hodnota == &o.Stavba, Zarovnanie::Vlavo);
+        s.Bunka(190 + kPosunVjazduX - kOdsadenie, hore, 360, *hodnota, 12, hodnota == &o.Stavba,
+                Zarovnanie::Vlavo);
         hore += 20;
     }
     return hore;
@@ -203,9 +204,11 @@ double TabulkaVysledkov(Strana& s, const OkruznaKrizovatka& o, const PosudenieKr
 
 double Hlavicka(Strana& s, const OkruznaKrizovatka& o, std::string_view podnadpis)
 {
-    s.Bunka(0, 35, kSirkaStranyPdf - 10, kNadpisSuhrnuKrizovatky, 15, true, Zarovnanie::Stred);
-    s.Bunka(0, 60, kSirkaStranyPdf - 40, podnadpis, 15, false, Zarovnanie::Stred);
-    return Identifikacia(s, o, 95);
+    s.Bunka(kPosunVjazduX, 35 + kPosunVjazduY, kSirkaStranyPdf - 10, kNadpisSuhrnuKrizovatky, 15,
+            true, Zarovnanie::Stred);
+    s.Bunka(kPosunVjazduX, 60 + kPosunVjazduY, kSirkaStranyPdf - 40, podnadpis, 15, false,
+            Zarovnanie::Stred);
+    return Identifikacia(s, o, 95 + kPosunVjazduY);
 }
 
 // The foot of the entries' pages, so that every page of the protocol ends alike.
@@ -213,20 +216,21 @@ void Paticka(Strana& s)
 {
     for (const ObdlznikPdf& r : ObdlznikyPdf())
         if (r.nazov == kRamcekPaticePdf)
-            s.Ram(r.vlavo, r.hore, r.sirka, r.vyska, r.ciara);
+            s.Ram(r.vlavo + kPosunVjazduX, r.hore + kPosunVjazduY, r.sirka, r.vyska, r.ciara);
     for (const NapisPdf& n : NapisyPdf())
         if (n.nazov == kNapisPaticePdf)
-            s.Bunka(n.vlavo - kOdsadenie, n.hore - 2, n.sirka + 2 * kOdsadenie, n.text, n.velkost,
-                    n.tucne, n.naStred ? Zarovnanie::Stred : Zarovnanie::Vlavo);
+            s.Bunka(n.vlavo + kPosunVjazduX - kOdsadenie, n.hore + kPosunVjazduY - 2,
+                    n.sirka + 2 * kOdsadenie, n.text, n.velkost, n.tucne,
+                    n.naStred ? Zarovnanie::Stred : Zarovnanie::Vlavo);
 }
 
 // The room from `hore` down to a little above the foot, the tables' width.
 ObdlznikObrazku MiestoNad(double hore)
 {
-    double paticka = kVyskaStranyPdf;
+    double paticka = kVyskaStranyKrizovatky;
     for (const ObdlznikPdf& r : ObdlznikyPdf())
         if (r.nazov == kRamcekPaticePdf)
-            paticka = r.hore;
+            paticka = r.hore + kPosunVjazduY;
     return {kVlavo, hore, kSirka, std::max(0.0, paticka - 10 - hore)};
 }
 

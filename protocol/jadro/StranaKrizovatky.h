@@ -1,7 +1,7 @@
 // The first page of a whole roundabout's protocol: its identification, the
 // matrix of turning movements with its sums, every entry's Mo, Ma and Me and a
 // table of every entry's results with the worst level marked. Laid out in
-// points on the PDF page's size, so the PDF, the preview and the printer can
+// points on an A4 page, so the PDF, the preview and the printer can
 // all draw it; the entries' own pages follow it. The picture of the
 // roundabout stands below the tables, or on a page of its own after it.
 #pragma once
@@ -9,8 +9,17 @@
 #include "ObrazokKrizovatky.h"
 #include "OkruznaKrizovatka.h"
 #include "Plocha.h"
+#include "RozlozeniePdf.h"
 
 #include <string_view>
+
+// The roundabout's pages are A4, as a designer's report is.
+inline constexpr double kSirkaStranyKrizovatky = 595; // points
+inline constexpr double kVyskaStranyKrizovatky = 842;
+// Where an entry's page of 590 x 825 points stands, centred on A4; the
+// summary's tables and foot stand where that page's do.
+inline constexpr double kPosunVjazduX = (kSirkaStranyKrizovatky - kSirkaStranyPdf) / 2;
+inline constexpr double kPosunVjazduY = (kVyskaStranyKrizovatky - kVyskaStranyPdf) / 2;
 
 inline constexpr std::string_view kNadpisSuhrnuKrizovatky =
     "POSÚDENIE KAPACITY OKRUŽNEJ KRIŽOVATKY";

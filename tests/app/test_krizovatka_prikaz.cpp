@@ -87,7 +87,7 @@ private slots:
                  qPrintable(beh.chyby));
     }
 
-    // The summary page, then each entry's page as its own ".kr1" gives it.
+    // The summary page, then each entry's page as its own ".kr1" gives it, on A4.
     void pdfSuhrnAStranyVjazdov()
     {
         if (!MaNastroj(QStringLiteral("pdftotext")) || !MaNastroj(QStringLiteral("pdfinfo")))
@@ -99,6 +99,8 @@ private slots:
         QCOMPARE(beh.kod, 0);
         const QByteArray info = Spusti(QStringLiteral("pdfinfo"), {pdf});
         QCOMPARE(PolozkaPdfinfo(info, QStringLiteral("Pages")), QString::number(vjazdy.size() + 1));
+        QCOMPARE(PolozkaPdfinfo(info, QStringLiteral("Page size")),
+                 QStringLiteral("595 x 842 pts (A4)"));
         const QString suhrn = QString::fromUtf8(TextStrany(pdf, 1));
         for (const char* text : {"POSÚDENIE KAPACITY OKRUŽNEJ KRIŽOVATKY", "Žilina – obchvat",
                                  "Matica pohybov", "490,5", "Najhorší stupeň kvality"})
@@ -107,9 +109,10 @@ private slots:
             const QString jeden = priecinok.filePath(QStringLiteral("jeden%1.pdf").arg(i + 1));
             QCOMPARE(Spusti({QStringLiteral("--pdf"), jeden, vjazdy.at(i)}).kod, 0);
             QCOMPARE(TextStrany(pdf, static_cast<int>(i) + 2), TextStrany(jeden, 1));
+            // The entry's own PDF keeps its page; the roundabout's is A4.
             QCOMPARE(PolozkaPdfinfo(Spusti(QStringLiteral("pdfinfo"), {jeden}),
                                     QStringLiteral("Page size")),
-                     PolozkaPdfinfo(info, QStringLiteral("Page size")));
+                     QStringLiteral("590 x 825 pts"));
         }
 
         // A folder of protocols names it after the project file.

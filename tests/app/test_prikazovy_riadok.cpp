@@ -418,6 +418,76 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("pdf/b.pdf"))));
     }
 
+    // An output whose links lead to an assessment or a roundabout is refused
+    // as that name is: the file stays as it was, and no file is made.
+    void odkazNaSuborPosudenia_data()
+    {
+        QTest::addColumn<QStringList>("odkazy"); // "name>target" pairs, made in order
+        QTest::addColumn<bool>("priecinok");
+        QTest::addColumn<int>("kod");
+        QTest::newRow("pdfOdkazNaOkruznu") << QStringList{"v.pdf>projekt.okr"} << false << 64;
+        QTest::newRow("pdfOdkazNaKr1VelkymiPismenami")
+            << QStringList{"v.pdf>INE.KR1"} << false << 64;
+        QTest::newRow("pdfOdkazNaNeexistujuciKr1") << QStringList{"v.pdf>novy.kr1"} << false << 64;
+        QTest::newRow("pdfRetazOdkazov")
+            << QStringList{"w.pdf>projekt.okr", "v.pdf>w.pdf"} << false << 64;
+        QTest::newRow("pdfOdkazDoInehoPriecinka")
+            << QStringList{"v.pdf>pdf/../projekt.okr"} << false << 64;
+        QTest::newRow("vPriecinkuOdkazNaOkruznu")
+            << QStringList{"pdf/a.pdf>../projekt.okr"} << true << 2;
+    }
+    void odkazNaSuborPosudenia()
+    {
+        QFETCH(QStringList, odkazy);
+        QFETCH(bool, priecinok);
+        QFETCH(int, kod);
+        QTemporaryDir dir;
+        const QString vstup = dir.filePath(QStringLiteral("a.kr1"));
+        QVERIFY(QFile::copy(kSuboryOkna + QStringLiteral("/zakladny.kr1"), vstup));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("pdf")));
+        const QString projekt = dir.filePath(QStringLiteral("projekt.okr"));
+        {
+            QFile f(projekt);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("{\"nechaj\": true}\n");
+        }
+        const QByteArray pred = Obsah(projekt);
+        for (const QString& odkaz : odkazy)
+            QCOMPARE(
+                ::symlink(QFile::encodeName(odkaz.section(u'>', 1)).constData(),
+                          QFile::encodeName(dir.filePath(odkaz.section(u'>', 0, 0))).constData()),
+                0);
+        const QStringList predtym = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System);
+
+        const Beh beh =
+            priecinok
+                ? Spusti({QStringLiteral("--pdf-priecinok"), dir.filePath(QStringLiteral("pdf")),
+                          vstup})
+                : Spusti({QStringLiteral("--pdf"), dir.filePath(QStringLiteral("v.pdf")), vstup});
+
+        QCOMPARE(beh.kod, kod);
+        QVERIFY2(beh.chyby.contains(QStringLiteral("nezapíše")), qPrintable(beh.chyby));
+        QCOMPARE(Obsah(projekt), pred);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System), predtym);
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("novy.kr1"))));
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("INE.KR1"))));
+    }
+
+    // A link to a PDF stays a link, and the PDF it leads to is written.
+    void odkazNaPdfSaZapise()
+    {
+        QTemporaryDir dir;
+        const QString vstup = dir.filePath(QStringLiteral("a.kr1"));
+        QVERIFY(QFile::copy(kSuboryOkna + QStringLiteral("/zakladny.kr1"), vstup));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("ciel.pdf")),
+                            dir.filePath(QStringLiteral("v.pdf"))));
+        const Beh beh =
+            Spusti({QStringLiteral("--pdf"), dir.filePath(QStringLiteral("v.pdf")), vstup});
+        QCOMPARE(beh.kod, 0);
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("v.pdf"))).isSymLink());
+        QVERIFY(Obsah(dir.filePath(QStringLiteral("ciel.pdf"))).startsWith("%PDF-"));
+    }
+
     // A file read and computed keeps its numbers in the table when its
     // protocol cannot be written; the reason goes to standard error.
     void zablokovanyPdfSTabulkou()

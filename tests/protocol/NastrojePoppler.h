@@ -41,3 +41,18 @@ inline QByteArray TextStrany(const QString& pdf, int strana)
     return Spusti(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), s,
                                                 QStringLiteral("-l"), s, pdf, QStringLiteral("-")});
 }
+
+// What `qpdf --check` finds wrong with a file, warnings too; empty when it
+// finds nothing. Unlike poppler, it repairs nothing: a broken cross-reference
+// table or a stream of the wrong length is reported.
+inline QString ChybyQpdf(const QString& pdf)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
+    if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit)
+        return QStringLiteral("qpdf did not finish");
+    if (p.exitCode() == 0)
+        return {};
+    return QString::fromUtf8(p.readAll());
+}

@@ -129,7 +129,7 @@ private slots:
             QSKIP("poppler-utils are not installed");
         QVERIFY(priecinok.isValid());
         pdf = priecinok.filePath("protokol.pdf");
-        ExportujPdf(pdf, VzoroveZadanie(), VzoroveVysledky(), ",");
+        ExportujPdf(pdf.toStdString(), VzoroveZadanie(), VzoroveVysledky(), ",");
     }
 
     void jednaStranaSpravnejVelkosti()
@@ -296,7 +296,7 @@ private slots:
         z.Autor = "Ing. Ľubica Šťastná";
         QTemporaryDir tmp;
         const QString cesta = tmp.filePath("pismena.pdf");
-        ExportujPdf(cesta, z, VysledkyProtokolu(), ",");
+        ExportujPdf(cesta.toStdString(), z, VysledkyProtokolu(), ",");
         const QString text = QString::fromUtf8(Spusti("pdftotext", {"-raw", cesta, "-"}));
         for (const QString& ocakavany :
              {QString::fromStdString(z.Stavba), QString::fromStdString(z.Vjazd),
@@ -340,7 +340,7 @@ private slots:
     {
         QTemporaryDir tmp;
         const QString cesta = tmp.filePath("tri.pdf");
-        ExportujPdf(cesta, VzoroveZadanie(), VzoroveVysledky(), ",");
+        ExportujPdf(cesta.toStdString(), VzoroveZadanie(), VzoroveVysledky(), ",");
         const auto slova = SlovaStrany(cesta);
         const auto na = [&](double x, double y) {
             for (const Slovo& s : slova)
@@ -394,7 +394,7 @@ private slots:
         QVERIFY(n);
         QTemporaryDir tmp;
         const QString cesta = tmp.filePath("dlhe.pdf");
-        ExportujPdf(cesta, z, v, ",");
+        ExportujPdf(cesta.toStdString(), z, v, ",");
         QString riadok;
         double vpravo = 0;
         for (const Slovo& s : SlovaStrany(cesta)) {
@@ -427,7 +427,7 @@ private slots:
         QVERIFY(QDir(tmp.path()).mkdir("priecinok.pdf"));
         const QString plna = tmp.filePath(cesta);
         try {
-            ExportujPdf(plna, VzoroveZadanie(), VzoroveVysledky(), ",");
+            ExportujPdf(plna.toStdString(), VzoroveZadanie(), VzoroveVysledky(), ",");
             QFAIL("the export reported success");
         } catch (const ChybaExportuPdf& e) {
             QVERIFY2(QString::fromUtf8(e.what()).contains(QDir::toNativeSeparators(plna)),
@@ -451,7 +451,7 @@ private slots:
         QVERIFY(stary.open(QIODevice::WriteOnly));
         stary.write(QByteArray(200000, 'x'));
         stary.close();
-        ExportujPdf(cesta, Zadanie{}, Vysledky{}, ",");
+        ExportujPdf(cesta.toStdString(), Zadanie{}, Vysledky{}, ",");
         const QByteArray info = Spusti("pdfinfo", {cesta});
         QCOMPARE(PolozkaPdfinfo(info, "Pages"), QStringLiteral("1"));
         QVERIFY(QFileInfo(cesta).size() < 200000);
@@ -464,7 +464,7 @@ private slots:
     {
         QTemporaryDir tmp;
         const QString cesta = tmp.filePath("prazdny.pdf");
-        ExportujPdf(cesta, Zadanie{}, Vysledky{}, ",");
+        ExportujPdf(cesta.toStdString(), Zadanie{}, Vysledky{}, ",");
         const QString text = QString::fromUtf8(Spusti("pdftotext", {cesta, "-"}));
         QVERIFY(text.contains("Názov stavby:"));
         QVERIFY(text.contains("0,000"));

@@ -5,10 +5,12 @@
 // With TALVENIX_POROVNANIE set to a folder, both files of each row and their
 // pages as PNG are left there to be looked at.
 #include "ExportujPdf.h"
+#include "ExportujPdfQt.h"
 #include "NastrojePoppler.h"
 #include "OkruznaKrizovatka.h"
 #include "PdfKrizovatky.h"
 #include "Priklady.h"
+#include "StranaKrizovatky.h"
 #include "StranaPdf.h"
 #include "VzorovePripady.h"
 
@@ -24,11 +26,11 @@
 namespace {
 
 using Kreslenie = std::function<void(Plocha&, int)>;
-using Exportuj = void (*)(const QString&, int, const Kreslenie&);
-
 struct Dokument {
     int stran;
     Kreslenie kresli;
+    double sirka = kSirkaStranyPdf;
+    double vyska = kVyskaStranyPdf;
     // Rendered and compared pixel by pixel; the worked examples differ from
     // the first only in their numbers, so the first stands for them.
     bool obraz = true;
@@ -65,10 +67,12 @@ Dokument Krizovatka(const OkruznaKrizovatka& o)
     const PosudenieKrizovatky p = PosudKrizovatku(o, ",");
     // The pages the roundabout's PDF has.
     const std::vector<StranaProtokoluKrizovatky> strany = StranyKrizovatky(o, p, ",");
-    return {static_cast<int>(strany.size()), [o, p, strany](Plocha& plocha, int strana) {
+    return {static_cast<int>(strany.size()),
+            [o, p, strany](Plocha& plocha, int strana) {
                 KresliStranuProtokoluKrizovatky(plocha, strany[static_cast<std::size_t>(strana)], o,
                                                 p, ",");
-            }};
+            },
+            kSirkaStranyKrizovatky, kVyskaStranyKrizovatky};
 }
 
 struct Rozdiel {
@@ -119,6 +123,8 @@ private slots:
     {
         if (!MaNastroj("pdftotext") || !MaNastroj("pdftoppm") || !MaNastroj("pdffonts"))
             QSKIP("poppler-utils are not installed");
+        if (!MaNastroj("qpdf"))
+            QSKIP("qpdf is not installed");
         QVERIFY(priecinok.isValid());
     }
 
@@ -156,8 +162,10 @@ private slots:
             QString(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "_");
         const QString nase = kam.filePath(riadok + "_nase.pdf");
         const QString qt = kam.filePath(riadok + "_qt.pdf");
-        ExportujStranyPdf(nase, dokument.stran, dokument.kresli);
-        ExportujStranyPdfQt(qt, dokument.stran, dokument.kresli);
+        ExportujStranyPdf(nase.toStdString(), dokument.sirka, dokument.vyska, dokument.stran,
+                          dokument.kresli);
+        ExportujStranyPdfQt(qt, dokument.sirka, dokument.vyska, dokument.stran, dokument.kresli);
+        QCOMPARE(ChybyQpdf(nase), QString());
 
         for (const QStringList& volby : {QStringList{}, QStringList{"-layout"}}) {
             const QByteArray textQt = Spusti("pdftotext", volby + QStringList{qt, "-"});
@@ -174,9 +182,11 @@ private slots:
                          .hasMatch(),
                      qPrintable("not embedded, subset with its text: " + r));
 
+        // Two pixels a point, so that a page placed at half points (an entry's
+        // page centred on A4) is compared on the same grid as any other.
         if (dokument.obraz) {
-            Spusti("pdftoppm", {"-r", "150", "-png", nase, kam.filePath(riadok + "_nase")});
-            Spusti("pdftoppm", {"-r", "150", "-png", qt, kam.filePath(riadok + "_qt")});
+            Spusti("pdftoppm", {"-r", "144", "-png", nase, kam.filePath(riadok + "_nase")});
+            Spusti("pdftoppm", {"-r", "144", "-png", qt, kam.filePath(riadok + "_qt")});
         }
         for (int strana = 1; dokument.obraz && strana <= dokument.stran; ++strana) {
             const QString cislo = dokument.stran >= 10
@@ -200,10 +210,20 @@ private slots:
                                     .arg(r.viditelne * 100)));
         }
 
-        // Smaller, as the fonts' outlines are embedded as the fonts have them;
-        // never larger than 1 % over.
-        const double pomer = double(QFileInfo(nase).size()) / double(QFileInfo(qt).size());
-        qInfo("%lld bytes, %.3f of Qt's %lld", QFileInfo(nase).size(), pomer, QFileInfo(qt).size());
+        // The pages and their fonts smaller, as the fonts' outlines are
+        // embedded as the fonts have them; never larger than 1 % over. What
+        // each file holds besides (the writer's colour profile and metadata
+        // of PDF/A) is what an empty page of the same size takes.
+        const QString prazdnaNase = kam.filePath(riadok + "_prazdna_nase.pdf");
+        const QString prazdnaQt = kam.filePath(riadok + "_prazdna_qt.pdf");
+        const auto nic = [](Plocha&, int) {};
+        ExportujStranyPdf(prazdnaNase.toStdString(), dokument.sirka, dokument.vyska, 1, nic);
+        ExportujStranyPdfQt(prazdnaQt, dokument.sirka, dokument.vyska, 1, nic);
+        const double strany = double(QFileInfo(nase).size() - QFileInfo(prazdnaNase).size());
+        const double stranyQt = double(QFileInfo(qt).size() - QFileInfo(prazdnaQt).size());
+        const double pomer = strany / stranyQt;
+        qInfo("%lld bytes (pages %.0f), %.3f of Qt's %lld (pages %.0f)", QFileInfo(nase).size(),
+              strany, pomer, QFileInfo(qt).size(), stranyQt);
         QVERIFY2(pomer <= 1.01, qPrintable(QString("size %1 of Qt's").arg(pomer)));
     }
 
@@ -214,10 +234,12 @@ private slots:
         const QString cesta = prazdny.filePath("nie/je/tu.pdf");
         const Dokument d = Protokol(PrikladProtokolu(), VysledkyProtokolu(), false);
         QString spravy[2];
-        const Exportuj cesty[] = {ExportujStranyPdf, ExportujStranyPdfQt};
         for (int i = 0; i < 2; ++i) {
             try {
-                cesty[i](cesta, d.stran, d.kresli);
+                if (i == 0)
+                    ExportujStranyPdf(cesta.toStdString(), d.sirka, d.vyska, d.stran, d.kresli);
+                else
+                    ExportujStranyPdfQt(cesta, d.sirka, d.vyska, d.stran, d.kresli);
                 QFAIL("the export did not fail");
             } catch (const ChybaExportuPdf& chyba) {
                 spravy[i] = QString::fromStdString(chyba.what());

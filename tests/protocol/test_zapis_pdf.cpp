@@ -27,7 +27,7 @@ const QByteArray kStary = "stary protokol, nie PDF";
 void Zapis(Prikaz prikaz, const QString& cesta)
 {
     if (prikaz == Prikaz::Export) {
-        ExportujPdf(cesta, PrikladProtokolu(), VysledkyProtokolu(), ",");
+        ExportujPdf(cesta.toStdString(), PrikladProtokolu(), VysledkyProtokolu(), ",");
         return;
     }
     QPrinter tlaciaren(QPrinter::HighResolution);

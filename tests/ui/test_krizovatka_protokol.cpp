@@ -83,7 +83,7 @@ struct Okno : Pracovisko {
     QString PdfPrikazovehoRiadku(const QString& meno)
     {
         const QString cesta = priecinok.filePath(meno);
-        ExportujPdfKrizovatky(cesta, k.dokument().Obsah(), k.dokument().Posudok(),
+        ExportujPdfKrizovatky(cesta.toStdString(), k.dokument().Obsah(), k.dokument().Posudok(),
                               DesatinnyOddelovacUtf8());
         return cesta;
     }
@@ -259,7 +259,7 @@ private slots:
         QCOMPARE(prvyVjazd.druh, DruhStrany::Vjazd);
         const PosudenieVjazdu& vjazd = p.k.dokument().Posudok().vjazdy[prvyVjazd.vjazd];
         const QString jeden = p.priecinok.filePath(QStringLiteral("vjazd.pdf"));
-        ExportujPdf(jeden, vjazd.zadanie, vjazd.vysledky, DesatinnyOddelovacUtf8());
+        ExportujPdf(jeden.toStdString(), vjazd.zadanie, vjazd.vysledky, DesatinnyOddelovacUtf8());
         QCOMPARE(TextStrany(pdf, osem ? 3 : 2), TextStrany(jeden, 1));
     }
 

@@ -71,7 +71,8 @@ TEST(StranaKrizovatky, SucetMaticeVRohu)
 }
 
 // Eight arms with long names and the largest flows: every text stays within
-// the tables' width and above the page's foot, shrunk or cut where it must be.
+// the tables' width and above the page's foot, shrunk or cut where it must be;
+// the tables stand on A4 where an entry's centred page has its own.
 TEST(StranaKrizovatky, OsemRamienSaZmestiNaStranu)
 {
     const OkruznaKrizovatka o =
@@ -83,12 +84,12 @@ TEST(StranaKrizovatky, OsemRamienSaZmestiNaStranu)
     for (const Zaznam& t : Texty(plocha)) {
         const double sirka = ZaznamPlochy::Sirka(t.text, t.velkost, 72);
         EXPECT_LE(t.naStred ? t.vlavo + (t.sirka + sirka) / 2 : t.vlavo + sirka,
-                  kSirkaStranyPdf - 45 + 1e-9)
+                  kPosunVjazduX + kSirkaStranyPdf - 45 + 1e-9)
             << t.text;
         if (t.text.rfind("Spracované", 0) != 0)
             najnizsie = std::max(najnizsie, t.hore + t.velkost);
     }
-    EXPECT_LT(najnizsie, 770);
+    EXPECT_LT(najnizsie, 770 + kPosunVjazduY);
 }
 
 } // namespace

@@ -79,6 +79,13 @@ const Zoznam& Nahradne(const std::string& rodina, bool tucne)
     return it->second;
 }
 
+// The files of faces the configuration chose but the writer cannot embed.
+std::map<std::pair<std::string, bool>, std::string>& Nevlozitelne()
+{
+    static std::map<std::pair<std::string, bool>, std::string> nevlozitelne;
+    return nevlozitelne;
+}
+
 std::int64_t Zaokruhli64(double x)
 {
     return static_cast<std::int64_t>(std::floor(x * 64 + 0.5));
@@ -133,6 +140,22 @@ PismoPdf* PismoPdf::Nacitaj(const std::string& subor, unsigned index)
         for (int i = 0; i < 4; ++i)
             p->ramec_[i] = int16(d + 36 + 2 * i);
     hb_blob_destroy(head);
+    // Outlines the writer embeds as TrueType, and a licence that allows
+    // embedding them (fsType neither "restricted" alone nor bitmaps only).
+    const auto ma = [face](hb_tag_t tag) {
+        hb_blob_t* t = hb_face_reference_table(face, tag);
+        const bool je = hb_blob_get_length(t) > 0;
+        hb_blob_destroy(t);
+        return je;
+    };
+    unsigned fsType = 0;
+    hb_blob_t* os2 = hb_face_reference_table(face, HB_TAG('O', 'S', '/', '2'));
+    d = reinterpret_cast<const unsigned char*>(hb_blob_get_data(os2, &dlzka));
+    if (dlzka >= 10)
+        fsType = static_cast<unsigned>((d[8] << 8) | d[9]);
+    hb_blob_destroy(os2);
+    p->vlozitelne_ = ma(HB_TAG('g', 'l', 'y', 'f')) && ma(HB_TAG('l', 'o', 'c', 'a')) &&
+                     (fsType & 0xF) != 0x2 && !(fsType & 0x200);
     if (hb_ot_metrics_get_position(p->font_, HB_OT_METRICS_TAG_UNDERLINE_SIZE, &h))
         p->hrubkaTahu_ = h;
     // FreeType's scale of one pixel per em in 16.16, as it rounds it.
@@ -181,6 +204,15 @@ const PismoPdf* PismoPdf::Najdi(std::string_view rodina, bool tucne)
         if (Subor(zhoda, subor, index))
             pismo = Nacitaj(subor, index);
         FcPatternDestroy(zhoda);
+        if (pismo && !pismo->vlozitelne_) {
+            Nevlozitelne()[kluc] = subor;
+            pismo = nullptr;
+            for (const Volba& v : Nahradne(kluc.first, tucne).volby)
+                if (PismoPdf* p = Nacitaj(v.subor, v.index); p && p->vlozitelne_) {
+                    pismo = p;
+                    break;
+                }
+        }
     }
     FcPatternDestroy(vzor);
     if (pismo) {
@@ -189,6 +221,15 @@ const PismoPdf* PismoPdf::Najdi(std::string_view rodina, bool tucne)
     }
     najdene.emplace(kluc, pismo);
     return pismo;
+}
+
+std::string PismoPdf::NevlozitelnyVyber(std::string_view rodina, bool tucne)
+{
+    const std::lock_guard<std::mutex> z(zamok);
+    if (const auto it = Nevlozitelne().find({std::string(rodina), tucne});
+        it != Nevlozitelne().end())
+        return it->second;
+    return {};
 }
 
 bool PismoPdf::MaZnak(char32_t znak) const
@@ -207,7 +248,7 @@ const PismoPdf& PismoPdf::PreZnak(char32_t znak) const
             continue;
         if (v.subor == subor_)
             return *this;
-        if (const PismoPdf* p = Nacitaj(v.subor, v.index); p && p->MaZnak(znak))
+        if (const PismoPdf* p = Nacitaj(v.subor, v.index); p && p->vlozitelne_ && p->MaZnak(znak))
             return *p;
     }
     return *this;

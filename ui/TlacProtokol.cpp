@@ -1,7 +1,6 @@
 #include "TlacProtokol.h"
 
 #include "KresliProtokol.h"
-#include "MeradloBodov.h"
 #include "PdfKrizovatky.h"
 #include "PlochaQPainter.h"
 #include "PlochaVMierke.h"
@@ -62,12 +61,8 @@ const char* KresliKrizovatku(QPagedPaintDevice& zariadenie, const OkruznaKrizova
                                         krizovatka, posudenie, oddelovac);
     };
     const int pocet = static_cast<int>(strany.size());
-    double mierka = 0;
-    {
-        MeradloBodov meradlo;
-        mierka = MierkaStranVBodoch(meradlo.plocha(), pocet, kresli, zariadenie.width(),
-                                    zariadenie.height(), zariadenie.logicalDpiX());
-    }
+    const double mierka = MierkaStranKrizovatky(pocet, kresli, zariadenie.width(),
+                                                zariadenie.height(), zariadenie.logicalDpiX());
     QPainter painter;
     if (!painter.begin(&zariadenie))
         return "začať";

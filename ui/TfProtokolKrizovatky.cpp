@@ -3,7 +3,7 @@
 #include "PdfKrizovatky.h"
 #include "PlochaQPainter.h"
 #include "PlochaVMierke.h"
-#include "RozlozeniePdf.h"
+#include "StranaKrizovatky.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -30,7 +30,7 @@ const QColor kPodklad(128, 128, 128);
 QSize VelkostStrany(qreal dpi)
 {
     const double m = dpi / kBodovNaPalec;
-    return {qRound(kSirkaStranyPdf * m), qRound(kVyskaStranyPdf * m)};
+    return {qRound(kSirkaStranyKrizovatky * m), qRound(kVyskaStranyKrizovatky * m)};
 }
 
 qreal DpiObrazovky(const QWidget& okno)

@@ -14,6 +14,15 @@
 
 class PismoPdf;
 
+// What the file says of itself: its title and author, the program that made
+// it and when.
+struct PopisDokumentuPdf {
+    std::string_view nazov;
+    std::string_view autor;
+    std::string_view tvorca;
+    std::time_t cas = 0;
+};
+
 // The document could not be made; the reason in the user's words.
 class ChybaDokumentuPdf : public std::runtime_error {
 public:
@@ -30,10 +39,13 @@ public:
 
     // A new page; its surface draws on it until the next page is begun.
     Plocha& NovaStrana();
+    // The surface that measures texts as the pages set them; before the first
+    // page it draws nothing.
+    Plocha& Meradlo();
 
-    // The whole file, `tvorca` named as the program that made it at `cas`.
-    // Throws ChybaDokumentuPdf when a font cannot be found or embedded.
-    std::string Dokonci(std::string_view tvorca, std::time_t cas);
+    // The whole file. Throws ChybaDokumentuPdf when a font cannot be found or
+    // embedded, or a page holds what a PDF cannot say.
+    std::string Dokonci(const PopisDokumentuPdf& popis);
 
     struct PouzitePismo;
     struct Strana;

@@ -21,15 +21,26 @@ struct GlyfPdf {
 class PismoPdf {
 public:
     // The face of this family and cut that the font configuration gives, loaded
-    // once a run and shared by every thread; nullptr when there is none.
+    // once a run and shared by every thread; nullptr when there is none. A
+    // face that cannot be embedded is never chosen: the configuration's next
+    // choice stands in for it.
     static const PismoPdf* Najdi(std::string_view rodina, bool tucne);
+    // The file of the face the configuration gives for this family and cut
+    // when Najdi found none because no face it offers can be embedded; empty
+    // otherwise.
+    static std::string NevlozitelnyVyber(std::string_view rodina, bool tucne);
+
+    // Whether the face can be embedded as the writer embeds fonts: TrueType
+    // outlines (a CFF-flavoured face cannot) that its licence lets embed.
+    bool Vlozitelne() const { return vlozitelne_; }
 
     PismoPdf(const PismoPdf&) = delete;
     PismoPdf& operator=(const PismoPdf&) = delete;
     ~PismoPdf();
 
     // The face that stands in for a character this one lacks (the font
-    // configuration's next choice that has it); this face when none has it.
+    // configuration's next choice that has it and can be embedded); this face
+    // when none has it.
     const PismoPdf& PreZnak(char32_t znak) const;
     bool MaZnak(char32_t znak) const;
 
@@ -62,6 +73,7 @@ private:
     static PismoPdf* Nacitaj(const std::string& subor, unsigned index);
 
     std::string subor_;
+    bool vlozitelne_ = false;
     hb_face_t* face_ = nullptr;
     hb_font_t* font_ = nullptr;
     unsigned upem_ = 1000;

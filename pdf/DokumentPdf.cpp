@@ -1,85 +1,22 @@
 #include "DokumentPdf.h"
 
 #include "PismoPdf.h"
+#include "ProfilSrgb.h"
+#include "SyntaxPdf.h"
 
 #include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
 
 namespace {
 
-// A number as the page's operators take it: at most nine digits, the fraction
-// cut, not rounded, and a blank after it.
 void Cislo(std::string& von, double hodnota)
 {
-    // Nothing on a page lies this far out; the bound keeps the digits in range.
-    if (!std::isfinite(hodnota) || std::fabs(hodnota) >= 1e15)
-        hodnota = 0;
-    if (hodnota < 0) {
-        von += '-';
-        hodnota = -hodnota;
-    }
-    auto cele = static_cast<unsigned long long>(hodnota);
-    auto zlomok = static_cast<long long>((hodnota - static_cast<double>(cele)) * 1000000000);
-    if (zlomok >= 1000000000) {
-        ++cele;
-        zlomok = 0;
-    }
-    char cifry[24];
-    int n = 0;
-    while (cele) {
-        cifry[n++] = static_cast<char>('0' + cele % 10);
-        cele /= 10;
-    }
-    long long rad = 100000000;
-    if (n == 0)
-        von += '0';
-    while (n) {
-        von += cifry[--n];
-        rad /= 10;
-        zlomok /= 10;
-    }
-    if (zlomok) {
-        von += '.';
-        for (; rad; rad /= 10)
-            von += static_cast<char>('0' + (zlomok / rad) % 10);
-    }
-    von += ' ';
-}
-
-void Hex4(std::string& von, unsigned hodnota)
-{
-    static constexpr char kCifry[] = "0123456789ABCDEF";
-    for (int posun = 12; posun >= 0; posun -= 4)
-        von += kCifry[(hodnota >> posun) & 0xF];
-}
-
-std::u32string ZUtf8(std::string_view text)
-{
-    std::u32string von;
-    von.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        int dlzka = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-        char32_t znak = dlzka == 1 ? b : dlzka == 2 ? b & 0x1F : dlzka == 3 ? b & 0x0F : b & 0x07;
-        bool dobre = dlzka > 0 && i + static_cast<std::size_t>(dlzka) <= text.size();
-        for (int k = 1; dobre && k < dlzka; ++k) {
-            const auto c = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            dobre = (c >> 6) == 2;
-            znak = (znak << 6) | (c & 0x3F);
-        }
-        if (!dobre) {
-            von += U'\uFFFD';
-            ++i;
-            continue;
-        }
-        von += znak;
-        i += static_cast<std::size_t>(dlzka);
-    }
-    return von;
+    CisloPdf(von, hodnota);
 }
 
 std::string Zbal(std::string_view data)
@@ -94,28 +31,15 @@ std::string Zbal(std::string_view data)
     return von;
 }
 
-// A literal string of UTF-16 with its byte-order mark, as readers take a
-// document's information.
-std::string TextInfo(std::string_view utf8)
+// A character that a shaper shows as nothing: a joiner, a mark of direction, a
+// variation selector. It is left out, so that it never asks for a glyph.
+bool JeNeviditelny(char32_t z)
 {
-    std::string von = "(\xFE\xFF";
-    const auto bajt = [&von](unsigned b) {
-        const char c = static_cast<char>(b);
-        if (c == '(' || c == ')' || c == '\\')
-            von += '\\';
-        von += c;
-    };
-    for (char32_t z : ZUtf8(utf8)) {
-        if (z >= 0x10000) {
-            z -= 0x10000;
-            const unsigned vysoky = 0xD800 + (z >> 10);
-            const unsigned nizky = 0xDC00 + (z & 0x3FF);
-            bajt(vysoky >> 8), bajt(vysoky & 0xFF), bajt(nizky >> 8), bajt(nizky & 0xFF);
-        } else {
-            bajt(z >> 8), bajt(z & 0xFF);
-        }
-    }
-    return von + ")";
+    return z == 0xAD || z == 0x34F || z == 0x61C || (z >= 0x115F && z <= 0x1160) ||
+           (z >= 0x17B4 && z <= 0x17B5) || (z >= 0x180B && z <= 0x180F) ||
+           (z >= 0x200B && z <= 0x200F) || (z >= 0x202A && z <= 0x202E) ||
+           (z >= 0x2060 && z <= 0x206F) || z == 0x3164 || (z >= 0xFE00 && z <= 0xFE0F) ||
+           z == 0xFEFF || z == 0xFFA0 || (z >= 0xE0000 && z <= 0xE0FFF);
 }
 
 struct Farby {
@@ -205,6 +129,8 @@ public:
 
     void Text(int x, int y, std::string_view text) override
     {
+        if (!strana_)
+            return;
         const double ascent = static_cast<double>(Pismo().Ascent64(velkost_)) / 64;
         Napis(x, y + std::floor(ascent + 0.5), text);
     }
@@ -212,7 +138,7 @@ public:
     void TextVPoli(double vlavo, double hore, double sirka, bool naStred,
                    std::string_view text) override
     {
-        if (text.empty())
+        if (text.empty() || !strana_)
             return;
         double x = vlavo;
         if (naStred)
@@ -232,6 +158,8 @@ public:
 
     void VyplnBielou(int x1, int y1, int x2, int y2) override
     {
+        if (!strana_)
+            return;
         std::string& o = strana_->obsah;
         Vypln(Farba{255, 255, 255});
         Obdlznik4(x1, y1, x2 - x1, y2 - y1);
@@ -240,6 +168,8 @@ public:
 
     void Ciara(double x1, double y1, double x2, double y2) override
     {
+        if (!strana_)
+            return;
         std::string& o = strana_->obsah;
         Pero();
         Cislo(o, x1), Cislo(o, y1), o += "m\n";
@@ -248,6 +178,8 @@ public:
 
     void Kruh(double stredX, double stredY, double polomer, std::optional<Farba> vypln) override
     {
+        if (!strana_)
+            return;
         std::string& o = strana_->obsah;
         Pero();
         if (vypln)
@@ -267,6 +199,8 @@ public:
 
     void Obdlznik(double vlavo, double hore, double sirka, double vyska, Farba vypln) override
     {
+        if (!strana_)
+            return;
         Pero();
         Vypln(vypln);
         Obdlznik4(vlavo, hore, sirka, vyska);
@@ -283,22 +217,45 @@ private:
     {
         if (!pismo_) {
             pismo_ = PismoPdf::Najdi(rodina_, tucne_);
-            if (!pismo_)
-                throw ChybaDokumentuPdf("písmo „" + rodina_ + "“ sa nenašlo");
+            if (!pismo_) {
+                const std::string subor = PismoPdf::NevlozitelnyVyber(rodina_, tucne_);
+                if (subor.empty())
+                    throw ChybaDokumentuPdf("písmo „" + rodina_ + "“ sa nenašlo");
+                throw ChybaDokumentuPdf("písmo „" + rodina_ + "“ sa nedá vložiť do PDF (" + subor +
+                                        " nie je písmo TrueType)");
+            }
         }
         return *pismo_;
     }
 
     // The text cut where a character needs another face than the one before.
+    // A character that no face has is drawn as the replacement character (or
+    // a box) from a face that has it, never as a face's invisible glyph 0.
     std::vector<Beh> Behy(std::string_view text)
     {
         const PismoPdf& hlavne = Pismo();
-        const std::u32string znaky = ZUtf8(text);
+        std::u32string znaky;
+        std::vector<const PismoPdf*> pisma;
+        for (char32_t znak : ZUtf8(text)) {
+            if (JeNeviditelny(znak))
+                continue;
+            const PismoPdf* p = &hlavne.PreZnak(znak);
+            for (const char32_t nahrada : {U'\uFFFD', U'\u25A1'}) {
+                if (p->MaZnak(znak))
+                    break;
+                znak = nahrada;
+                p = &hlavne.PreZnak(znak);
+            }
+            if (!p->MaZnak(znak))
+                throw ChybaDokumentuPdf("žiadne písmo nemá znak náhrady za chýbajúci znak");
+            znaky += znak;
+            pisma.push_back(p);
+        }
         std::vector<Beh> behy;
         std::size_t zaciatok = 0;
         const PismoPdf* pismo = nullptr;
         for (std::size_t i = 0; i <= znaky.size(); ++i) {
-            const PismoPdf* toto = i < znaky.size() ? &hlavne.PreZnak(znaky[i]) : nullptr;
+            const PismoPdf* toto = i < znaky.size() ? pisma[i] : nullptr;
             if (i > 0 && toto != pismo) {
                 behy.push_back(
                     {pismo, pismo->Tvaruj(znaky.substr(zaciatok, i - zaciatok), velkost_)});
@@ -372,6 +329,8 @@ private:
 
     void Tah(double x, double y, double sirka, double vyska)
     {
+        if (!strana_)
+            return;
         Pero();
         Obdlznik4(x, y, sirka, vyska);
         strana_->obsah += "S\n";
@@ -395,6 +354,11 @@ DokumentPdf::DokumentPdf(double sirka, double vyska)
 }
 
 DokumentPdf::~DokumentPdf() = default;
+
+Plocha& DokumentPdf::Meradlo()
+{
+    return *plocha_;
+}
 
 Plocha& DokumentPdf::NovaStrana()
 {
@@ -442,9 +406,24 @@ public:
         Objekt(cislo, telo);
     }
 
-    std::string Dokonci(int koren, int info)
+    std::string Dokonci(int koren, int info, std::string_view znacka)
     {
         const std::size_t xref = von_.size();
+        // The file's identifier: the same for the same bytes and moment, and
+        // another for any other file.
+        std::string id;
+        const auto pridaj = [&id](uLong hodnota) {
+            char hex[9];
+            std::snprintf(hex, sizeof hex, "%08lX", hodnota & 0xFFFFFFFFUL);
+            id += hex;
+        };
+        const auto* data = reinterpret_cast<const Bytef*>(von_.data());
+        const auto dlzka = static_cast<uInt>(von_.size());
+        pridaj(crc32(0, data, dlzka));
+        pridaj(adler32(1, data, dlzka));
+        pridaj(crc32(0, reinterpret_cast<const Bytef*>(znacka.data()),
+                     static_cast<uInt>(znacka.size())));
+        pridaj(static_cast<uLong>(von_.size()));
         von_ += "xref\n0 " + std::to_string(polohy_.size() + 1) + "\n0000000000 65535 f \n";
         char riadok[32];
         for (std::size_t p : polohy_) {
@@ -452,8 +431,8 @@ public:
             von_ += riadok;
         }
         von_ += "trailer\n<<\n/Size " + std::to_string(polohy_.size() + 1) + "\n/Info " +
-                std::to_string(info) + " 0 R\n/Root " + std::to_string(koren) +
-                " 0 R\n>>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
+                std::to_string(info) + " 0 R\n/Root " + std::to_string(koren) + " 0 R\n/ID [<" +
+                id + "> <" + id + ">]\n>>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
         return std::move(von_);
     }
 
@@ -468,27 +447,120 @@ std::string R(int cislo)
     return std::to_string(cislo) + " 0 R";
 }
 
+// A text as XML character data.
+std::string Xml(std::string_view text)
+{
+    std::string von;
+    for (const char c : text)
+        switch (c) {
+        case '&':
+            von += "&amp;";
+            break;
+        case '<':
+            von += "&lt;";
+            break;
+        case '>':
+            von += "&gt;";
+            break;
+        default:
+            von += c;
+        }
+    return von;
+}
+
+// A text as both the information dictionary and the metadata take it: valid
+// UTF-8 without control characters, which XML cannot hold.
+std::string Cisty(std::string_view utf8)
+{
+    std::string von;
+    for (char32_t z : ZUtf8(utf8)) {
+        if (z < 0x20 || (z >= 0x7F && z < 0xA0) || z == 0xFFFE || z == 0xFFFF)
+            z = 0xFFFD;
+        if (z < 0x80) {
+            von += static_cast<char>(z);
+        } else if (z < 0x800) {
+            von += static_cast<char>(0xC0 | (z >> 6));
+            von += static_cast<char>(0x80 | (z & 0x3F));
+        } else if (z < 0x10000) {
+            von += static_cast<char>(0xE0 | (z >> 12));
+            von += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
+            von += static_cast<char>(0x80 | (z & 0x3F));
+        } else {
+            von += static_cast<char>(0xF0 | (z >> 18));
+            von += static_cast<char>(0x80 | ((z >> 12) & 0x3F));
+            von += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
+            von += static_cast<char>(0x80 | (z & 0x3F));
+        }
+    }
+    return von;
+}
+
+// The metadata stream a PDF/A file carries: what the information dictionary
+// says, in XMP, and that the file is PDF/A-2b.
+std::string Metadata(const std::string& nazov, const std::string& autor, const std::string& tvorca,
+                     const std::string& datum)
+{
+    std::string x = "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+                    "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+                    "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+                    "<rdf:Description rdf:about=\"\"\n"
+                    " xmlns:dc=\"http://purl.org/dc/elements/1.1/\"\n"
+                    " xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\"\n"
+                    " xmlns:pdf=\"http://ns.adobe.com/pdf/1.3/\"\n"
+                    " xmlns:pdfaid=\"http://www.aiim.org/pdfa/ns/id/\">\n"
+                    "<pdfaid:part>2</pdfaid:part>\n<pdfaid:conformance>B</pdfaid:conformance>\n"
+                    "<dc:format>application/pdf</dc:format>\n"
+                    "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">" +
+                    Xml(nazov) + "</rdf:li></rdf:Alt></dc:title>\n";
+    if (!autor.empty())
+        x += "<dc:creator><rdf:Seq><rdf:li>" + Xml(autor) + "</rdf:li></rdf:Seq></dc:creator>\n";
+    x += "<xmp:CreateDate>" + datum + "</xmp:CreateDate>\n<xmp:ModifyDate>" + datum +
+         "</xmp:ModifyDate>\n<xmp:MetadataDate>" + datum + "</xmp:MetadataDate>\n" +
+         "<xmp:CreatorTool>" + Xml(tvorca) + "</xmp:CreatorTool>\n<pdf:Producer>" + Xml(tvorca) +
+         "</pdf:Producer>\n</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n";
+    // Room to edit the metadata in place, as the packet's rules suggest.
+    x += std::string(20, ' ') + "\n<?xpacket end=\"w\"?>";
+    return x;
+}
+
 } // namespace
 
-std::string DokumentPdf::Dokonci(std::string_view tvorca, std::time_t cas)
+std::string DokumentPdf::Dokonci(const PopisDokumentuPdf& udaje)
 {
     Zapisovac z;
     const int info = z.Novy();
     const int katalog = z.Novy();
     const int stromStran = z.Novy();
     const int stav = z.Novy();
-    const int vzory = z.Novy();
+    const int metadata = z.Novy();
+    const int zamer = z.Novy();
+    const int profil = z.Novy();
 
     std::tm utc{};
-    gmtime_r(&cas, &utc);
+    gmtime_r(&udaje.cas, &utc);
     char datum[32];
-    std::strftime(datum, sizeof datum, "D:%Y%m%d%H%M%SZ", &utc);
-    z.Objekt(info, "<<\n/Title ()\n/Creator " + TextInfo(tvorca) + "\n/Producer " +
-                       TextInfo(tvorca) + "\n/CreationDate (" + datum + ")\n>>");
-    z.Objekt(katalog, "<<\n/Type /Catalog\n/Pages " + R(stromStran) + "\n>>");
+    std::strftime(datum, sizeof datum, "D:%Y%m%d%H%M%S+00'00'", &utc);
+    char datumXmp[32];
+    std::strftime(datumXmp, sizeof datumXmp, "%Y-%m-%dT%H:%M:%S+00:00", &utc);
+    const std::string nazov = Cisty(udaje.nazov);
+    const std::string autor = Cisty(udaje.autor);
+    const std::string tvorca = Cisty(udaje.tvorca);
+    std::string slovnik = "<<\n/Title " + TextPdf(nazov);
+    if (!autor.empty())
+        slovnik += "\n/Author " + TextPdf(autor);
+    slovnik += "\n/Creator " + TextPdf(tvorca) + "\n/Producer " + TextPdf(tvorca) +
+               "\n/CreationDate (" + datum + ")\n/ModDate (" + datum + ")\n>>";
+    z.Objekt(info, slovnik);
+    z.Objekt(katalog, "<<\n/Type /Catalog\n/Pages " + R(stromStran) + "\n/Metadata " + R(metadata) +
+                          "\n/OutputIntents [" + R(zamer) + "]\n>>");
+    z.Prud(metadata, "/Type /Metadata\n/Subtype /XML\n", Metadata(nazov, autor, tvorca, datumXmp));
+    // The pages' colours are sRGB's, as the screen shows them.
+    z.Objekt(zamer, "<<\n/Type /OutputIntent\n/S /GTS_PDFA1\n/OutputConditionIdentifier "
+                    "(sRGB IEC61966-2.1)\n/Info (sRGB IEC61966-2.1)\n/DestOutputProfile " +
+                        R(profil) + "\n>>");
+    z.Prud(profil, "/N 3\n/Filter /FlateDecode\n", Zbal(ProfilSrgb()));
     z.Objekt(stav, "<<\n/Type /ExtGState\n/SA true\n/SM 0.02\n/ca 1.0\n/CA 1.0\n/AIS false\n"
                    "/SMask /None>>");
-    z.Objekt(vzory, "[/Pattern /DeviceRGB]");
 
     // Each font's subset first: the pages' glyph numbers are the subset's.
     struct Vlozene {
@@ -513,11 +585,10 @@ std::string DokumentPdf::Dokonci(std::string_view tvorca, std::time_t cas)
         const int cidFont = z.Novy();
         const int unicode = z.Novy();
         const int cidSet = z.Novy();
-        const std::string znacka =
-            std::string("TLVX") + char('A' + (i / 26) % 26) + char('A' + i % 26) + "+";
+        const std::string meno = MenoPdf(std::string("TLVX") + char('A' + (i / 26) % 26) +
+                                         char('A' + i % 26) + "+" + p.PostScript());
         const double naTisic = 1000.0 / p.JednotkyNaEm();
-        std::string d = "<< /Type /FontDescriptor\n/FontName /" + znacka + p.PostScript() +
-                        "\n/Flags 4 \n/FontBBox [";
+        std::string d = "<< /Type /FontDescriptor\n/FontName " + meno + "\n/Flags 4 \n/FontBBox [";
         for (int k = 0; k < 4; ++k)
             Cislo(d, p.Ramec()[k] * naTisic);
         d += "]\n/ItalicAngle 0 \n/Ascent ";
@@ -533,8 +604,8 @@ std::string DokumentPdf::Dokonci(std::string_view tvorca, std::time_t cas)
         z.Prud(subFont, "/Length1 " + std::to_string(subor.size()) + " \n/Filter /FlateDecode\n",
                Zbal(subor));
 
-        std::string w = "<< /Type /Font\n/Subtype /CIDFontType2\n/BaseFont /" + znacka +
-                        p.PostScript() +
+        // The widths as the embedded subset's own table gives them.
+        std::string w = "<< /Type /Font\n/Subtype /CIDFontType2\n/BaseFont " + meno +
                         "\n/CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement "
                         "0 >>\n/FontDescriptor " +
                         R(popis) + "\n/CIDToGIDMap /Identity\n/W [0 [";
@@ -543,34 +614,14 @@ std::string DokumentPdf::Dokonci(std::string_view tvorca, std::time_t cas)
         w += "]\n]\n>>";
         z.Objekt(cidFont, w);
 
-        std::string c = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
-                        "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> "
-                        "def\n/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
-                        "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
-        const std::size_t pocet = stare.size();
-        c += std::to_string(1 + (pocet + 98) / 100) + " beginbfrange\n<0000> <0000> <0000>\n";
-        for (std::size_t od = 1; od < pocet; od += 100) {
-            const std::size_t po = std::min(pocet, od + 100);
-            c += '<', Hex4(c, static_cast<unsigned>(od)), c += "> <";
-            Hex4(c, static_cast<unsigned>(po - 1)), c += "> [";
-            for (std::size_t k = od; k < po; ++k) {
-                char32_t u = p.Znak(stare[k]);
-                c += '<';
-                if (u >= 0x10000) {
-                    u -= 0x10000;
-                    Hex4(c, 0xD800 + (u >> 10));
-                    u = 0xDC00 + (u & 0x3FF);
-                }
-                Hex4(c, u);
-                c += "> ";
-            }
-            c += "]\n";
-        }
-        c += "endbfrange\nendcmap\nCMapName currentdict /CMap defineresource pop\nend\nend";
-        z.Prud(unicode, "", c);
-        z.Objekt(typ0, "<< /Type /Font\n/Subtype /Type0\n/BaseFont /" + znacka + p.PostScript() +
+        std::vector<char32_t> znaky(stare.size(), 0);
+        for (std::size_t k = 1; k < stare.size(); ++k)
+            znaky[k] = p.Znak(stare[k]);
+        z.Prud(unicode, "", CMapUnicode(znaky));
+        z.Objekt(typ0, "<< /Type /Font\n/Subtype /Type0\n/BaseFont " + meno +
                            "\n/Encoding /Identity-H\n/DescendantFonts [" + R(cidFont) +
                            "]\n/ToUnicode " + R(unicode) + ">>");
+        const std::size_t pocet = stare.size();
         std::string bity((pocet + 7) / 8, '\0');
         for (std::size_t k = 0; k < pocet; ++k)
             bity[k / 8] = static_cast<char>(bity[k / 8] | (0x80 >> (k % 8)));
@@ -579,39 +630,33 @@ std::string DokumentPdf::Dokonci(std::string_view tvorca, std::time_t cas)
     }
 
     std::string deti;
+    std::string rozmer;
+    Cislo(rozmer, sirka_);
+    Cislo(rozmer, vyska_);
+    rozmer.pop_back();
     for (const auto& strana : strany_) {
         for (const Odkaz& o : strana->odkazy) {
             const auto& novy = vlozene[static_cast<std::size_t>(o.pismo)].novy;
             const auto it = novy.find(o.glyf);
-            std::string hex;
-            Hex4(hex, it == novy.end() ? 0 : it->second);
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "%04X", it == novy.end() ? 0U : it->second & 0xFFFF);
             strana->obsah.replace(o.miesto, 4, hex);
         }
         const int objekt = z.Novy();
         const int obsah = z.Novy();
         const int zdroje = z.Novy();
-        const int poznamky = z.Novy();
-        std::string rozmer;
-        Cislo(rozmer, sirka_);
-        Cislo(rozmer, vyska_);
-        rozmer.pop_back();
         z.Objekt(objekt, "<<\n/Type /Page\n/Parent " + R(stromStran) + "\n/Contents " + R(obsah) +
-                             "\n/Resources " + R(zdroje) + "\n/Annots " + R(poznamky) +
-                             "\n/MediaBox [0 0 " + rozmer + "]\n>>");
+                             "\n/Resources " + R(zdroje) + "\n/MediaBox [0 0 " + rozmer + "]\n>>");
         z.Prud(obsah, "/Filter /FlateDecode\n", Zbal(strana->obsah));
         std::string pisma;
         for (int i : strana->pisma)
             pisma += "/F" + std::to_string(i) + ' ' +
                      R(vlozene[static_cast<std::size_t>(i)].objekt) + '\n';
-        z.Objekt(zdroje, "<<\n/ColorSpace <<\n/PCSp " + R(vzory) +
-                             "\n/CSp /DeviceRGB\n/CSpg /DeviceGray\n>>\n/ExtGState <<\n/GSa " +
-                             R(stav) + "\n>>\n/Pattern <<\n>>\n/Font <<\n" + pisma +
-                             ">>\n/XObject <<\n>>\n>>");
-        z.Objekt(poznamky, "[ ]");
+        z.Objekt(zdroje, "<<\n/ColorSpace <<\n/CSp /DeviceRGB\n>>\n/ExtGState <<\n/GSa " + R(stav) +
+                             "\n>>\n/Font <<\n" + pisma + ">>\n>>");
         deti += R(objekt) + '\n';
     }
     z.Objekt(stromStran, "<<\n/Type /Pages\n/Kids \n[\n" + deti + "]\n/Count " +
-                             std::to_string(strany_.size()) +
-                             "\n/ProcSet [/PDF /Text /ImageB /ImageC]\n>>");
-    return z.Dokonci(katalog, info);
+                             std::to_string(strany_.size()) + "\n>>");
+    return z.Dokonci(katalog, info, datum);
 }
