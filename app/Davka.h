@@ -4,5 +4,6 @@
 
 struct Prikaz;
 
-// Needs a QGuiApplication (the PDF's fonts); returns the exit status.
+// Returns the exit status. The PDF is written without Qt, its fonts found by
+// the font configuration as the windows find theirs.
 int SpustiDavku(const Prikaz& prikaz);

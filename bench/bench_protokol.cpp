@@ -1,5 +1,8 @@
 // How long the protocol takes to draw into the preview sheet and to write as a
-// PDF file; offscreen, so it runs without a display.
+// PDF file; offscreen, so it runs without a display. The program's own writer
+// stays at or below 5 ms of CPU per one-entry PDF, PDF/A included (2.35 ms
+// before the file was PDF/A, 2.34 ms with it, on the development machine),
+// and is timed beside Qt's engine in the same run.
 #include "ExportujPdf.h"
 #include "ExportujPdfQt.h"
 #include "Priklady.h"
