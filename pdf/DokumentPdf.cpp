@@ -222,7 +222,8 @@ private:
                 if (subor.empty())
                     throw ChybaDokumentuPdf("písmo „" + rodina_ + "“ sa nenašlo");
                 throw ChybaDokumentuPdf("písmo „" + rodina_ + "“ sa nedá vložiť do PDF (" + subor +
-                                        " nie je písmo TrueType)");
+                                        " nemá obrysy TrueType alebo jeho licencia "
+                                        "nedovoľuje vloženie)");
             }
         }
         return *pismo_;

@@ -37,18 +37,17 @@ void CisloPdf(std::string& von, double hodnota)
 {
     if (!std::isfinite(hodnota) || std::fabs(hodnota) > kNajvacsieCisloPdf)
         throw ChybaDokumentuPdf("strana obsahuje číslo, ktoré PDF nedokáže zapísať");
-    if (hodnota < 0) {
-        von += '-';
-        hodnota = -hodnota;
-    }
+    const bool zaporne = hodnota < 0;
+    hodnota = std::fabs(hodnota);
     auto cele = static_cast<unsigned long long>(hodnota);
     auto zlomok = static_cast<long long>((hodnota - static_cast<double>(cele)) * 1000000000);
     if (zlomok >= 1000000000) {
         ++cele;
         zlomok = 0;
     }
-    if (cele == 0 && zlomok == 0 && !von.empty() && von.back() == '-')
-        von.pop_back();
+    // What is cut to nothing is 0, without a sign.
+    if (zaporne && (cele || zlomok))
+        von += '-';
     char cifry[24];
     int n = 0;
     while (cele) {

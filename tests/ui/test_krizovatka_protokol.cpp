@@ -113,9 +113,13 @@ QByteArray BezDatumu(const QString& pdf)
     QFile subor(pdf);
     if (!subor.open(QIODevice::ReadOnly))
         return {};
+    // The moment stands in the information, in the metadata and in the
+    // file's identifier, which is drawn from the file's bytes.
     return QString::fromLatin1(subor.readAll())
-        .replace(QRegularExpression(QStringLiteral("/CreationDate \\(D:[0-9Z+\\-']*\\)")),
+        .replace(QRegularExpression(QStringLiteral("/(CreationDate|ModDate) \\(D:[0-9Z+\\-']*\\)")),
                  QString())
+        .replace(QRegularExpression(QStringLiteral("<xmp:(\\w+Date)>[^<]*</xmp:\\1>")), QString())
+        .replace(QRegularExpression(QStringLiteral("/ID \\[<[0-9A-F]+> <[0-9A-F]+>\\]")), QString())
         .toLatin1();
 }
 
