@@ -67,3 +67,8 @@ Datum Dnes()
     localtime_r(&teraz, &miestny);
     return {miestny.tm_year + 1900, miestny.tm_mon + 1, miestny.tm_mday};
 }
+
+Datum DatumKalendara(std::string_view text)
+{
+    return PrecitajDatum(text).value_or(Dnes());
+}

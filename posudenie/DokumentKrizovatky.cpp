@@ -1,8 +1,6 @@
 #include "DokumentKrizovatky.h"
 
-#include "Dokument.h"
 #include "Metoda.h"
-#include "OtazkaUlozenia.h"
 #include "Pripona.h"
 #include "ScitanieDopravy.h"
 #include "Subor.h"
@@ -15,17 +13,6 @@
 #include <variant>
 
 namespace {
-
-std::string PlnaCesta(const std::string& cesta)
-{
-    return std::filesystem::absolute(std::filesystem::path(cesta)).lexically_normal().string();
-}
-
-// The dialogs open where the work is, as the assessment's do.
-std::string PriecinokDialogu(const std::string& nazovSuboru, const std::string& posledny)
-{
-    return Dokument::PriecinokDialogu(nazovSuboru, posledny, Dokument::Domov());
-}
 
 std::string NazovRamena(std::size_t index)
 {
@@ -46,7 +33,11 @@ DokumentKrizovatky::DokumentKrizovatky(Pouzivatel& pouzivatel, std::function<std
     : pouzivatel_(pouzivatel)
     , dnes_(std::move(dnes))
     , oddelovac_(std::move(oddelovac))
-    , titulok_(std::string(Dokument::kNazovProgramu) + " - " + std::string(kNazovOkna))
+    , subor_(pouzivatel, {kNazovOkna, kPriponaKrizovatky, JeSuborKrizovatky},
+             {[this](const std::filesystem::path& cesta) { ZapisKrizovatku(cesta, krizovatka_); },
+              [this](const std::filesystem::path& cesta) { return Citaj(cesta); },
+              [this] { NovaKrizovatka(); },
+              {}})
 {
     NovaKrizovatka();
 }
@@ -54,7 +45,7 @@ DokumentKrizovatky::DokumentKrizovatky(Pouzivatel& pouzivatel, std::function<std
 void DokumentKrizovatky::Uprav(const std::function<void(OkruznaKrizovatka&)>& uprava)
 {
     uprava(krizovatka_);
-    zmena_ = true;
+    subor_.NastavZmenu(true);
     Vypocitaj();
 }
 
@@ -156,113 +147,29 @@ void DokumentKrizovatky::NovaKrizovatka()
         krizovatka_.Ramena.push_back(std::move(rameno));
     }
     krizovatka_.Pohyby.assign(kPocetRamienNovej, std::vector<double>(kPocetRamienNovej, 0.0));
-    zmena_ = false;
+    subor_.NastavZmenu(false);
     Vypocitaj();
 }
 
-bool DokumentKrizovatky::PonukniUlozenie()
+bool DokumentKrizovatky::Citaj(const std::filesystem::path& cesta)
 {
-    return ::PonukniUlozenie(pouzivatel_, zmena_, [this] { return Uloz(); });
-}
-
-void DokumentKrizovatky::Naviaz(const std::string& cesta)
-{
-    maSubor_ = true;
-    nazovSuboru_ = PlnaCesta(cesta);
-    titulok_ = std::string(Dokument::kNazovProgramu) + " - " + std::string(kNazovOkna) + " - " +
-               nazovSuboru_;
-}
-
-void DokumentKrizovatky::Zapis()
-{
-    ZapisKrizovatku(std::filesystem::path(nazovSuboru_), krizovatka_);
-    zmena_ = false;
-}
-
-bool DokumentKrizovatky::Uloz()
-{
-    if (!maSubor_)
-        return UlozAko();
-    Zapis();
-    return true;
-}
-
-bool DokumentKrizovatky::UlozAko()
-{
-    const std::string vybrana = pouzivatel_.SuborUlozit(
-        "Uložiť súbor ako ...", PriecinokDialogu(nazovSuboru_, posledneUlozenie_));
-    if (vybrana.empty())
-        return false;
-    const std::string cesta = SPriponou(vybrana, kPriponaKrizovatky);
-    posledneUlozenie_ = cesta;
-    // As for ".kr1": the name stays bound when the write fails, so that the
-    // next Save tries the same file again.
-    Naviaz(cesta);
-    Zapis();
-    return true;
-}
-
-bool DokumentKrizovatky::Novy()
-{
-    if (!PonukniUlozenie())
-        return false;
-    maSubor_ = false;
-    nazovSuboru_.clear();
-    titulok_ = std::string(Dokument::kNazovProgramu) + " - " + std::string(kNazovOkna);
-    NovaKrizovatka();
-    return true;
-}
-
-bool DokumentKrizovatky::Otvor()
-{
-    if (!PonukniUlozenie())
-        return false;
-    const std::string cesta = pouzivatel_.SuborOtvorit(
-        "Otvoriť súbor", PriecinokDialogu(nazovSuboru_, posledneOtvorenie_));
-    if (cesta.empty())
-        return false;
-    posledneOtvorenie_ = cesta;
-    if (!JeSuborKrizovatky(cesta) && inyDruh_) {
-        inyDruh_(cesta);
-        return false;
-    }
-    return Citaj(cesta);
-}
-
-bool DokumentKrizovatky::OtvorSubor(const std::string& cesta)
-{
-    return PonukniUlozenie() && Citaj(cesta);
-}
-
-bool DokumentKrizovatky::Citaj(const std::string& cesta)
-{
-    const std::string plna = PlnaCesta(cesta);
     // A file that cannot be read throws, and one that is refused is told:
     // either way the roundabout that is open stays as it was.
-    VysledokKrizovatky vysledok = NacitajKrizovatku(std::filesystem::path(plna));
+    VysledokKrizovatky vysledok = NacitajKrizovatku(cesta);
     if (const auto* odmietnutie = std::get_if<Sprava>(&vysledok)) {
         pouzivatel_.Oznam(*odmietnutie);
         return false;
     }
     krizovatka_ = std::get<OkruznaKrizovatka>(std::move(vysledok));
-    Naviaz(plna);
-    zmena_ = false;
     Vypocitaj();
     return true;
 }
 
-bool DokumentKrizovatky::Zatvor()
-{
-    return PonukniUlozenie();
-}
-
 bool DokumentKrizovatky::NacitajScitanie()
 {
-    const std::string cesta = pouzivatel_.SuborScitania(
-        "Načítať sčítanie dopravy", PriecinokDialogu(nazovSuboru_, posledneScitanie_));
+    const std::string cesta = subor_.SuborScitania();
     if (cesta.empty())
         return false;
-    posledneScitanie_ = cesta;
     // A file that cannot be read throws before anything has changed.
     const std::string obsah = PrecitajSubor(std::filesystem::path(cesta));
     OkruznaKrizovatka nova = krizovatka_;
@@ -284,6 +191,17 @@ bool DokumentKrizovatky::NacitajScitanie()
         return false;
     Uprav([&nova](OkruznaKrizovatka& k) { k.Pohyby = std::move(nova.Pohyby); });
     return true;
+}
+
+std::size_t DokumentKrizovatky::UlozVjazdy()
+{
+    const std::string priecinok = subor_.Priecinok("Uložiť vjazdy ako .kr1");
+    if (priecinok.empty())
+        return 0;
+    const std::size_t zapisane = UlozVjazdy(std::filesystem::path(priecinok));
+    pouzivatel_.Oznam(
+        {DruhSpravy::Informacia, "Uložené súbory vjazdov: " + std::to_string(zapisane) + "."});
+    return zapisane;
 }
 
 std::size_t DokumentKrizovatky::UlozVjazdy(const std::filesystem::path& priecinok)
@@ -330,7 +248,7 @@ std::vector<std::string> MenaSuborovVjazdov(const OkruznaKrizovatka& krizovatka)
              ++poradie)
             kandidat = meno + " (" + std::to_string(poradie) + ")";
         porovnanie.push_back(MalymiPismenami(kandidat));
-        mena.push_back(kandidat + ".kr1");
+        mena.push_back(kandidat + std::string(kPriponaPosudenia));
     }
     return mena;
 }
@@ -350,8 +268,9 @@ std::string DokumentKrizovatky::DovodBezProtokolu() const
     return {};
 }
 
-bool DokumentKrizovatky::OverProtokol()
+bool DokumentKrizovatky::PripravProtokol()
 {
+    Vypocitaj();
     const std::string dovod = DovodBezProtokolu();
     if (!dovod.empty())
         pouzivatel_.Oznam({DruhSpravy::Varovanie, dovod});
@@ -360,12 +279,7 @@ bool DokumentKrizovatky::OverProtokol()
 
 std::string DokumentKrizovatky::CestaPdf()
 {
-    if (!OverProtokol())
+    if (!PripravProtokol())
         return {};
-    const std::string vybrana = pouzivatel_.SuborPdf(
-        "Export do súboru", Dokument::NavrhPdf(nazovSuboru_, poslednyPdf_, Dokument::Domov()));
-    if (vybrana.empty())
-        return {};
-    poslednyPdf_ = SPriponou(vybrana, kPriponaPdf);
-    return poslednyPdf_;
+    return subor_.CestaPdf();
 }

@@ -49,6 +49,10 @@ inline Krok Scitanie(const char* subor)
 {
     return {"Sčítanie: Načítať sčítanie dopravy", subor};
 }
+inline Krok VyberPriecinka(const char* priecinok)
+{
+    return {"Priečinok: Uložiť vjazdy ako .kr1", priecinok};
+}
 inline Krok Zapisat(const char* kam, bool ok)
 {
     return {"Potvrdenie: Zapísať intenzitu dopravy v jednotkových vozidlách na " +
@@ -104,6 +108,11 @@ public:
     {
         posledne.push_back(posledny);
         return Cesta(Odpovedz("Sčítanie: " + titulok));
+    }
+    std::string Priecinok(const std::string& titulok, const std::string& posledny) override
+    {
+        posledne.push_back(posledny);
+        return Cesta(Odpovedz("Priečinok: " + titulok));
     }
     void Oznam(const Sprava& sprava) override
     {

@@ -10,6 +10,7 @@
 #include "SpravySuboru.h"
 #include "Subor.h"
 #include "SuborKrizovatky.h"
+#include "Verzia.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ namespace {
 
 using namespace skript;
 
-const std::string kTitulok = std::string(Dokument::kNazovProgramu) + " - Okružná križovatka";
+const std::string kTitulok = std::string(kTitulokProgramu) + " - Okružná križovatka";
 
 // A roundabout whose every entry is computed, with a movement of its own in each cell.
 OkruznaKrizovatka Stvorramenna(const char* stavba)
@@ -244,6 +245,7 @@ struct Bez : Pouzivatel {
     std::string SuborUlozit(const std::string&, const std::string&) override { return {}; }
     std::string SuborPdf(const std::string&, const std::string&) override { return {}; }
     std::string SuborScitania(const std::string&, const std::string&) override { return {}; }
+    std::string Priecinok(const std::string&, const std::string&) override { return {}; }
     void Oznam(const Sprava&) override {}
 };
 
@@ -458,7 +460,7 @@ TEST(Dokument, VjazdJeNoveNeulozenePosudeniePoOtazke)
               ZapisObsah(vjazd.zadanie, vjazd.vysledky));
     EXPECT_TRUE(dokument.Zmena());
     EXPECT_FALSE(dokument.MaSubor());
-    EXPECT_EQ(dokument.Titulok(), std::string(Dokument::kNazovProgramu) + " - ");
+    EXPECT_EQ(dokument.Titulok(), std::string(kTitulokProgramu));
 }
 
 TEST(Dokument, OtvorenieKrizovatkyIdeDoJejOkna)
@@ -540,7 +542,7 @@ TEST_P(SuborScitania, NaplniMaticuAleboNicNezmeni)
     // The dialog opens in the bound file's folder, else at home.
     EXPECT_EQ(pouzivatel.posledne.back(),
               p.sDopravou ? priecinok.cesta.string() + "/"
-                          : Dokument::PriecinokDialogu("", "", Dokument::Domov()));
+                          : ViazbaSuboru::PriecinokDialogu("", "", ViazbaSuboru::Domov()));
 }
 
 const std::string kNahradit = "Potvrdenie: Sčítanie dopravy nahradí všetky intenzity "
