@@ -3,28 +3,24 @@
 #include "HodnotyPoli.h"
 #include "Metoda.h"
 #include "OtazkaUlozenia.h"
+#include "Platforma.h"
 #include "Pripona.h"
 #include "Spravy.h"
 #include "Subor.h"
 #include "SuhrnKrizovatky.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <utility>
 #include <variant>
 
 namespace {
 
-// The caption names the file by its full path, also when it came as a relative one.
-std::string PlnaCesta(const std::string& cesta)
-{
-    return std::filesystem::absolute(std::filesystem::path(cesta)).lexically_normal().string();
-}
-
+// A folder ends in the system's separator; on Windows either one ends it.
 std::string SLomkou(std::string priecinok)
 {
-    if (!priecinok.empty() && priecinok.back() != '/')
-        priecinok += '/';
+    const auto lomka = static_cast<char>(std::filesystem::path::preferred_separator);
+    if (!priecinok.empty() && priecinok.back() != '/' && priecinok.back() != lomka)
+        priecinok += lomka;
     return priecinok;
 }
 
@@ -32,19 +28,17 @@ std::string SLomkou(std::string priecinok)
 
 std::string Dokument::Domov()
 {
-    const char* domov = std::getenv("HOME");
-    return domov ? std::string(domov) : std::string();
+    return DomovskyPriecinok();
 }
 
 std::string Dokument::PriecinokDialogu(const std::string& nazovSuboru,
                                        const std::string& poslednyVDialogu,
                                        const std::string& domov)
 {
-    namespace fs = std::filesystem;
     if (!nazovSuboru.empty())
-        return SLomkou(fs::path(nazovSuboru).parent_path().string());
+        return SLomkou(Utf8(CestaZUtf8(nazovSuboru).parent_path()));
     if (!poslednyVDialogu.empty())
-        return SLomkou(fs::path(PlnaCesta(poslednyVDialogu)).parent_path().string());
+        return SLomkou(Utf8(CestaZUtf8(PlnaCesta(poslednyVDialogu)).parent_path()));
     return SLomkou(domov);
 }
 
@@ -54,7 +48,7 @@ std::string Dokument::NavrhPdf(const std::string& nazovSuboru, const std::string
     const std::string priecinok = PriecinokDialogu(nazovSuboru, poslednyPdf, domov);
     if (nazovSuboru.empty())
         return priecinok;
-    return priecinok + std::filesystem::path(nazovSuboru).stem().string() + ".pdf";
+    return priecinok + Utf8(CestaZUtf8(nazovSuboru).stem()) + ".pdf";
 }
 
 std::string Dokument::NavrhPdf(const std::string& poslednyPdf) const
@@ -172,7 +166,7 @@ bool Dokument::PonukniUlozenie()
 
 void Dokument::Zapis()
 {
-    ZapisSubor(std::filesystem::path(nazovSuboru_), posudenie_.zadanie, posudenie_.vysledky);
+    ZapisSubor(CestaZUtf8(nazovSuboru_), posudenie_.zadanie, posudenie_.vysledky);
     totoznost_ = ZistiTotoznost(nazovSuboru_);
     zmena_ = false;
 }
@@ -278,9 +272,8 @@ Dokument::Nahrada Dokument::OtvorSubor(const std::string& cesta)
     // A file that cannot be read throws here, before anything of the
     // assessment or its binding has changed; the error names the file as the
     // user named it.
-    const VysledokNacitania vysledok =
-        NacitajSubor(std::filesystem::path(cesta), posudenie_.zadanie.PruhyOkruhu,
-                     posudenie_.zadanie.PruhyVjazdu);
+    const VysledokNacitania vysledok = NacitajSubor(
+        CestaZUtf8(cesta), posudenie_.zadanie.PruhyOkruhu, posudenie_.zadanie.PruhyVjazdu);
 
     if (const auto* precitane = std::get_if<Posudenie>(&vysledok)) {
         maSubor_ = true;

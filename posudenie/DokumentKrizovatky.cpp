@@ -3,6 +3,7 @@
 #include "Dokument.h"
 #include "Metoda.h"
 #include "OtazkaUlozenia.h"
+#include "Platforma.h"
 #include "Pripona.h"
 #include "ScitanieDopravy.h"
 #include "Subor.h"
@@ -15,11 +16,6 @@
 #include <variant>
 
 namespace {
-
-std::string PlnaCesta(const std::string& cesta)
-{
-    return std::filesystem::absolute(std::filesystem::path(cesta)).lexically_normal().string();
-}
 
 // The dialogs open where the work is, as the assessment's do.
 std::string PriecinokDialogu(const std::string& nazovSuboru, const std::string& posledny)
@@ -175,7 +171,7 @@ void DokumentKrizovatky::Naviaz(const std::string& cesta)
 
 void DokumentKrizovatky::Zapis()
 {
-    ZapisKrizovatku(std::filesystem::path(nazovSuboru_), krizovatka_);
+    ZapisKrizovatku(CestaZUtf8(nazovSuboru_), krizovatka_);
     zmena_ = false;
 }
 
@@ -239,7 +235,7 @@ bool DokumentKrizovatky::Citaj(const std::string& cesta)
     const std::string plna = PlnaCesta(cesta);
     // A file that cannot be read throws, and one that is refused is told:
     // either way the roundabout that is open stays as it was.
-    VysledokKrizovatky vysledok = NacitajKrizovatku(std::filesystem::path(plna));
+    VysledokKrizovatky vysledok = NacitajKrizovatku(CestaZUtf8(plna));
     if (const auto* odmietnutie = std::get_if<Sprava>(&vysledok)) {
         pouzivatel_.Oznam(*odmietnutie);
         return false;
@@ -264,14 +260,13 @@ bool DokumentKrizovatky::NacitajScitanie()
         return false;
     posledneScitanie_ = cesta;
     // A file that cannot be read throws before anything has changed.
-    const std::string obsah = PrecitajSubor(std::filesystem::path(cesta));
+    const std::string obsah = PrecitajSubor(CestaZUtf8(cesta));
     OkruznaKrizovatka nova = krizovatka_;
     const std::string odmietnutie = ::NacitajScitanie(obsah, nova);
     if (!odmietnutie.empty()) {
-        pouzivatel_.Oznam(
-            {DruhSpravy::Varovanie, "Súbor „" + std::filesystem::path(cesta).filename().string() +
-                                        "“ sa nedá načítať.\n" + odmietnutie +
-                                        "\nMatica odbočovacích pohybov zostala bez zmeny."});
+        pouzivatel_.Oznam({DruhSpravy::Varovanie,
+                           "Súbor „" + Utf8(CestaZUtf8(cesta).filename()) + "“ sa nedá načítať.\n" +
+                               odmietnutie + "\nMatica odbočovacích pohybov zostala bez zmeny."});
         return false;
     }
     const bool maDopravu =
@@ -291,7 +286,7 @@ std::size_t DokumentKrizovatky::UlozVjazdy(const std::filesystem::path& priecino
     const std::vector<std::string> mena = MenaSuborovVjazdov(krizovatka_);
     std::size_t zapisane = 0;
     for (std::size_t i = 0; i < mena.size(); ++i) {
-        const std::filesystem::path cesta = priecinok / mena[i];
+        const std::filesystem::path cesta = priecinok / CestaZUtf8(mena[i]);
         if (std::filesystem::exists(cesta)) {
             const auto odpoved =
                 pouzivatel_.OtazkaUlozit("Súbor „" + mena[i] + "“ už existuje. Nahradiť ho?");
