@@ -39,7 +39,6 @@ std::error_code ZWindows(DWORD kod)
         break;
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-    case ERROR_DISK_QUOTA_EXCEEDED:
         e = ENOSPC;
         break;
     case ERROR_FILE_EXISTS:

@@ -8,15 +8,14 @@
 #include "SkriptovanyPouzivatel.h"
 #include "Spravy.h"
 #include "SpravySuboru.h"
+#include "Platforma.h"
 #include "Subor.h"
+#include "TotoznostSuboru.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
+#include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -36,6 +35,22 @@ namespace {
 using namespace skript;
 
 enum class Prikaz { Novy, Otvor, Uloz, UlozAko, Koniec, Zatvor };
+
+// The home folder as the dialogs get it: ending in a separator.
+std::string NaDomov()
+{
+    std::string domov = DomovskyPriecinok();
+    const auto lomka = static_cast<char>(fs::path::preferred_separator);
+    if (!domov.empty() && domov.back() != '/' && domov.back() != lomka)
+        domov += lomka;
+    return domov;
+}
+
+// Windows lets a normal user make no symbolic link, and Wine makes none.
+bool OdkazyMozne()
+{
+    return fs::path::preferred_separator == '/';
+}
 
 // The folder of a case holds "povodny.kr1", the file bound at the start when
 // a case says so, "dobry.kr1" with another assessment, "cudzi.kr1" of a newer
@@ -89,14 +104,14 @@ protected:
     }
     std::string Obsah(const std::string& meno) const
     {
-        std::ifstream in(priecinok_ / meno, std::ios::binary);
+        std::ifstream in(priecinok_ / CestaZUtf8(meno), std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();
         return s.str();
     }
     std::string Plna(const std::string& meno) const
     {
-        return meno.empty() ? meno : (priecinok_ / meno).string();
+        return meno.empty() ? meno : Utf8((priecinok_ / CestaZUtf8(meno)).lexically_normal());
     }
 
     fs::path priecinok_;
@@ -399,8 +414,7 @@ TEST(Dokument, VypocetZapiseVysledky)
 TEST(Dokument, DialogyOtvaraPriPraci)
 {
     const fs::path priecinok = fs::temp_directory_path();
-    const std::string domov = std::getenv("HOME") ? std::getenv("HOME") : "";
-    const std::string naDomov = domov.empty() || domov.back() == '/' ? domov : domov + "/";
+    const std::string naDomov = NaDomov();
     SkriptovanyPouzivatel pouzivatel(priecinok);
     Dokument dokument(pouzivatel, [] { return std::string(kDnes); });
     pouzivatel.skript = {UlozitAko(""), Otvorit(""), Otvorit("")};
@@ -411,7 +425,7 @@ TEST(Dokument, DialogyOtvaraPriPraci)
     pouzivatel.skript = {Otvorit("talvenix-ziadny/x.kr1"), Otvorit(""), UlozitAko("")};
     EXPECT_THROW(dokument.Otvor(), ChybaSuboru);
     dokument.Otvor();
-    EXPECT_EQ(pouzivatel.posledne.back(), (priecinok / "talvenix-ziadny/").string());
+    EXPECT_EQ(pouzivatel.posledne.back(), Utf8((priecinok / "talvenix-ziadny/").make_preferred()));
     // The save dialog keeps its own folder.
     dokument.UlozAko();
     EXPECT_EQ(pouzivatel.posledne.back(), naDomov);
@@ -541,9 +555,9 @@ INSTANTIATE_TEST_SUITE_P(Dokument, Uprava, ::testing::Values(
     PripadUpravy{"PdfZruseny", Dokument::Tok::Okruh, [](Dokument& d) { return d.CestaPdf(); },
         {Pdf("")}, "", Nic, false},
     PripadUpravy{"PdfPripona", Dokument::Tok::Okruh, [](Dokument& d) { return d.CestaPdf(); },
-        {Pdf("Vjazd č. 2")}, (kPriecinokUprav / "Vjazd č. 2.pdf").string(), Nic, false},
+        {Pdf("Vjazd č. 2")}, Utf8(kPriecinokUprav / CestaZUtf8("Vjazd č. 2.pdf")), Nic, false},
     PripadUpravy{"PdfSPriponou", Dokument::Tok::Okruh, [](Dokument& d) { return d.CestaPdf(); },
-        {Pdf("protokol.PDF")}, (kPriecinokUprav / "protokol.PDF").string(), Nic, false}),
+        {Pdf("protokol.PDF")}, Utf8(kPriecinokUprav / "protokol.PDF"), Nic, false}),
     [](const auto& riadok) { return std::string(riadok.param.nazov); });
 // clang-format on
 
@@ -559,10 +573,9 @@ TEST(Dokument, PdfPonukaPosledneMeno)
     dokument.UlozAko();
     // With no file bound the PDF dialog opens at home, then where the last PDF went;
     // Save As keeps its own folder.
-    const std::string domov = std::getenv("HOME") ? std::getenv("HOME") : "";
-    const std::string naDomov = domov.empty() || domov.back() == '/' ? domov : domov + "/";
+    const std::string naDomov = NaDomov();
     EXPECT_EQ(pouzivatel.posledne,
-              (std::vector<std::string>{naDomov, (kPriecinokUprav / "").string(), naDomov}));
+              (std::vector<std::string>{naDomov, Utf8(kPriecinokUprav / ""), naDomov}));
 }
 
 // The chosen flow stays through New and goes back to the ring with a file.
@@ -575,7 +588,7 @@ TEST(Dokument, TokPoNovomAOtvoreni)
     dokument.ZvolTok(Dokument::Tok::Vjazd);
     dokument.Novy();
     EXPECT_EQ(dokument.VybranyTok(), Dokument::Tok::Vjazd);
-    dokument.OtvorSubor(subor.string());
+    dokument.OtvorSubor(Utf8(subor));
     EXPECT_EQ(dokument.VybranyTok(), Dokument::Tok::Okruh);
     fs::remove(subor);
 }
@@ -609,7 +622,8 @@ protected:
             z.Stavba = "Povodna";
             ZapisSubor(priecinok_ / meno, z, Vysledky{});
         }
-        fs::create_symlink("a.kr1", priecinok_ / "odkaz.kr1");
+        if (OdkazyMozne())
+            fs::create_symlink("a.kr1", priecinok_ / "odkaz.kr1");
     }
     void TearDown() override { fs::remove_all(priecinok_); }
 
@@ -628,15 +642,14 @@ protected:
     // system's clock; the other writer comes once the clock has moved on.
     void PockajNaDalsiCas(const fs::path& subor) const
     {
-        struct stat povodny {};
-        ASSERT_EQ(::stat(subor.c_str(), &povodny), 0);
+        const TotoznostSuboru povodny = ZistiTotoznost(subor);
+        ASSERT_TRUE(povodny.Existuje);
         const fs::path skuska = priecinok_ / "cas";
         for (int i = 0; i < 1000; ++i) {
             Zapis(skuska, "x");
-            struct stat teraz {};
-            ASSERT_EQ(::stat(skuska.c_str(), &teraz), 0);
-            if (teraz.st_mtim.tv_sec != povodny.st_mtim.tv_sec ||
-                teraz.st_mtim.tv_nsec != povodny.st_mtim.tv_nsec)
+            const TotoznostSuboru teraz = ZistiTotoznost(skuska);
+            ASSERT_TRUE(teraz.Existuje);
+            if (teraz.ZmenaS != povodny.ZmenaS || teraz.ZmenaNs != povodny.ZmenaNs)
                 break;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -658,11 +671,10 @@ protected:
             Zapis(a, obsah);
             break;
         case ZmenaNaDisku::LenCas: {
-            struct stat s {};
-            ASSERT_EQ(::stat(a.c_str(), &s), 0);
-            timespec casy[2] = {s.st_atim, s.st_mtim};
-            casy[1].tv_nsec = casy[1].tv_nsec == 0 ? 1 : casy[1].tv_nsec - 1;
-            ASSERT_EQ(::utimensat(AT_FDCWD, a.c_str(), casy, 0), 0);
+            // The least step of time the system keeps: Linux a nanosecond,
+            // Windows 100 nanoseconds.
+            const std::chrono::nanoseconds krok(fs::path::preferred_separator == '\\' ? 100 : 1);
+            fs::last_write_time(a, fs::last_write_time(a) - krok);
             break;
         }
         case ZmenaNaDisku::Premenovanie:
@@ -685,16 +697,18 @@ protected:
 TEST_P(ZmenenySubor, Uloz)
 {
     const auto& [p, ok] = GetParam();
+    if (p.zmena == ZmenaNaDisku::OdkazInam && !OdkazyMozne())
+        GTEST_SKIP() << "Windows: no symbolic link for a normal user";
     const std::string meno = p.zmena == ZmenaNaDisku::OdkazInam ? "odkaz.kr1" : "a.kr1";
     const fs::path cesta = priecinok_ / meno;
     SkriptovanyPouzivatel pouzivatel(priecinok_);
     Dokument dokument(pouzivatel, [] { return std::string(kDnes); });
-    ASSERT_EQ(dokument.OtvorSubor(cesta.string()), Dokument::Nahrada::ZoSuboru);
+    ASSERT_EQ(dokument.OtvorSubor(Utf8(cesta)), Dokument::Nahrada::ZoSuboru);
     dokument.Uprav().Stavba = "Zmenená";
     Zmen(p.zmena);
     const std::string cudzi = Obsah(cesta);
     if (p.pyta) {
-        pouzivatel.skript = {{"Potvrdenie: Súbor „" + cesta.string() +
+        pouzivatel.skript = {{"Potvrdenie: Súbor „" + Utf8(cesta) +
                                   "“ sa od otvorenia zmenil na disku. Prepísať ho týmto posúdením?",
                               ok ? "OK" : "Zrušiť"}};
     }
@@ -704,7 +718,7 @@ TEST_P(ZmenenySubor, Uloz)
     const bool zapise = ok || !p.pyta;
     EXPECT_EQ(ulozene, zapise);
     EXPECT_EQ(dokument.Zmena(), !zapise);
-    EXPECT_EQ(dokument.NazovSuboru(), cesta.string());
+    EXPECT_EQ(dokument.NazovSuboru(), Utf8(cesta));
     EXPECT_TRUE(pouzivatel.skript.empty());
     if (zapise) {
         EXPECT_EQ(Obsah(cesta), ZapisObsah(dokument.Obsah().zadanie, dokument.Obsah().vysledky));
@@ -755,8 +769,18 @@ class PriecinokDialogu : public ::testing::TestWithParam<PripadPriecinka> {};
 TEST_P(PriecinokDialogu, Tabulka)
 {
     const PripadPriecinka& p = GetParam();
-    EXPECT_EQ(Dokument::PriecinokDialogu(p.subor, p.posledny, p.domov), p.priecinok);
-    EXPECT_EQ(Dokument::NavrhPdf(p.subor, p.posledny, p.domov), p.pdf);
+    // On Windows the same paths on drive C:, with its separator.
+    const auto naSysteme = [](std::string cesta) {
+        if (fs::path::preferred_separator == '/' || cesta.empty())
+            return cesta;
+        std::replace(cesta.begin(), cesta.end(), '/', '\\');
+        return "C:" + cesta;
+    };
+    EXPECT_EQ(Dokument::PriecinokDialogu(naSysteme(p.subor), naSysteme(p.posledny),
+                                         naSysteme(p.domov)),
+              naSysteme(p.priecinok));
+    EXPECT_EQ(Dokument::NavrhPdf(naSysteme(p.subor), naSysteme(p.posledny), naSysteme(p.domov)),
+              naSysteme(p.pdf));
 }
 
 // clang-format off
