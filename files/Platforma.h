@@ -39,7 +39,8 @@ enum class ChybaSystemu {
 const std::error_category& KategoriaSystemu();
 std::error_code make_error_code(ChybaSystemu chyba);
 template <>
-struct std::is_error_code_enum<ChybaSystemu> : std::true_type {};
+struct std::is_error_code_enum<ChybaSystemu> : std::true_type {
+};
 
 // ---------------------------------------------------------------- files
 

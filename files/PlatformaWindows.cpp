@@ -71,9 +71,8 @@ std::error_code Posledna()
 // 100 ns ticks since 1601 as seconds and nanoseconds since 1970.
 void CasZoSuboru(const FILETIME& cas, std::int64_t& sekundy, std::int64_t& nanosekundy)
 {
-    const auto tiky = static_cast<std::int64_t>((static_cast<std::uint64_t>(cas.dwHighDateTime)
-                                                 << 32) |
-                                                cas.dwLowDateTime);
+    const auto tiky = static_cast<std::int64_t>(
+        (static_cast<std::uint64_t>(cas.dwHighDateTime) << 32) | cas.dwLowDateTime);
     constexpr std::int64_t kDo1970 = 11644473600LL;
     sekundy = tiky / 10000000 - kDo1970;
     nanosekundy = tiky % 10000000 * 100;
@@ -139,7 +138,8 @@ std::error_code ZistiStavCiela(const fs::path& ciel, StavCiela& stav)
     }
     stav.Existuje = true;
     stav.Priecinok = (udaje.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    stav.Obycajny = (udaje.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
+    stav.Obycajny =
+        (udaje.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
     stav.Chraneny = (udaje.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0;
     return {};
 }
@@ -243,9 +243,9 @@ bool ZistiUdaje(const fs::path& cesta, UdajeSuboru& udaje)
 {
     // No access to the content: a program that holds the file without
     // sharing it does not stop this.
-    const HANDLE subor = ::CreateFileW(
-        cesta.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE subor = ::CreateFileW(cesta.c_str(), FILE_READ_ATTRIBUTES,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (subor == INVALID_HANDLE_VALUE)
         return false;
     BY_HANDLE_FILE_INFORMATION info{};

@@ -1,6 +1,7 @@
 #include "DokumentKrizovatky.h"
 
 #include "Dokument.h"
+#include "MenoSuboru.h"
 #include "Metoda.h"
 #include "OtazkaUlozenia.h"
 #include "Platforma.h"
@@ -26,13 +27,6 @@ std::string PriecinokDialogu(const std::string& nazovSuboru, const std::string& 
 std::string NazovRamena(std::size_t index)
 {
     return "Rameno " + std::to_string(index + 1);
-}
-
-std::string MalymiPismenami(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char znak) { return static_cast<char>(std::tolower(znak)); });
-    return text;
 }
 
 } // namespace
@@ -304,30 +298,10 @@ std::size_t DokumentKrizovatky::UlozVjazdy(const std::filesystem::path& priecino
 
 std::vector<std::string> MenaSuborovVjazdov(const OkruznaKrizovatka& krizovatka)
 {
-    std::vector<std::string> mena;
-    std::vector<std::string> porovnanie;
-    for (std::size_t i = 0; i < krizovatka.Ramena.size(); ++i) {
-        std::string meno = krizovatka.Ramena[i].Nazov;
-        for (char& znak : meno) {
-            const auto bajt = static_cast<unsigned char>(znak);
-            if (bajt < 0x20 || std::string_view("/\\:*?\"<>|").find(znak) != std::string_view::npos)
-                znak = '_';
-        }
-        // Blanks and full stops at the ends make names that some systems drop or hide.
-        const auto okraj = meno.find_first_not_of(" .");
-        meno = okraj == std::string::npos ? std::string() : meno.substr(okraj);
-        meno.erase(meno.find_last_not_of(" .") + 1);
-        if (meno.empty())
-            meno = NazovRamena(i);
-        std::string kandidat = meno;
-        for (int poradie = 2; std::find(porovnanie.begin(), porovnanie.end(),
-                                        MalymiPismenami(kandidat)) != porovnanie.end();
-             ++poradie)
-            kandidat = meno + " (" + std::to_string(poradie) + ")";
-        porovnanie.push_back(MalymiPismenami(kandidat));
-        mena.push_back(kandidat + ".kr1");
-    }
-    return mena;
+    std::vector<std::string> nazvy;
+    for (const Rameno& rameno : krizovatka.Ramena)
+        nazvy.push_back(rameno.Nazov);
+    return MenaSuborov(nazvy, kPriponaPosudenia, NazovRamena);
 }
 
 std::string DokumentKrizovatky::DovodBezProtokolu() const

@@ -115,8 +115,7 @@ TEST_F(SuborNaDisku, ZapisNaMiestoPriecinka)
     fs::create_directory(Cesta("priecinok.kr1"));
     const std::string sprava =
         Sprava([&] { ZapisSubor(Cesta("priecinok.kr1"), Zadanie{}, Vysledky{}); });
-    EXPECT_EQ(sprava.rfind("Súbor sa nedá zapísať: " + Utf8(Cesta("priecinok.kr1")) + " (", 0),
-              0u)
+    EXPECT_EQ(sprava.rfind("Súbor sa nedá zapísať: " + Utf8(Cesta("priecinok.kr1")) + " (", 0), 0u)
         << sprava;
     EXPECT_TRUE(fs::is_directory(Cesta("priecinok.kr1")));
     EXPECT_EQ(Obsah(Cesta("predtym.kr1")), predtym);

@@ -4,11 +4,11 @@
 #include "ChybaSuboru.h"
 #include "Dokument.h"
 #include "ObsahSuboru.h"
+#include "Platforma.h"
 #include "Priklady.h"
 #include "SkriptovanyPouzivatel.h"
 #include "Spravy.h"
 #include "SpravySuboru.h"
-#include "Platforma.h"
 #include "Subor.h"
 #include "TotoznostSuboru.h"
 

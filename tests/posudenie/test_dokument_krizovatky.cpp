@@ -408,7 +408,12 @@ INSTANTIATE_TEST_SUITE_P(DokumentKrizovatky, MenaSuborov, ::testing::Values(
     PripadMien{"bodkyAMedzeryNaKrajoch", {" .skryty. ", "Vjazd č. 2"},
                {"skryty.kr1", "Vjazd č. 2.kr1"}},
     PripadMien{"rovnakeMenaSaCisluju", {"Sever", "sever", "Sever", "Sever (2)"},
-               {"Sever.kr1", "sever (2).kr1", "Sever (3).kr1", "Sever (2) (2).kr1"}}),
+               {"Sever.kr1", "sever (2).kr1", "Sever (3).kr1", "Sever (2) (2).kr1"}},
+    // Names Windows keeps for devices, and case beyond ASCII, which it ignores.
+    PripadMien{"menaZariadeni", {"CON", "lpt1.most", "Aux"},
+               {"CON_.kr1", "lpt1_.most.kr1", "Aux_.kr1"}},
+    PripadMien{"velkostNielenAscii", {"Čierna", "čIERNA", "ŽILINA", "žilina"},
+               {"Čierna.kr1", "čIERNA (2).kr1", "ŽILINA.kr1", "žilina (2).kr1"}}),
     [](const auto& riadok) { return std::string(riadok.param.nazov); });
 // clang-format on
 
@@ -547,7 +552,7 @@ TEST_P(SuborScitania, NaplniMaticuAleboNicNezmeni)
     EXPECT_DOUBLE_EQ(dokument.Posudok().toky[0].Me, 121);
     // The dialog opens in the bound file's folder, else at home.
     EXPECT_EQ(pouzivatel.posledne.back(),
-              p.sDopravou ? Plna(priecinok.cesta, "") 
+              p.sDopravou ? Plna(priecinok.cesta, "")
                           : Dokument::PriecinokDialogu("", "", Dokument::Domov()));
 }
 
