@@ -36,7 +36,11 @@ char32_t DalsiZnak(std::string_view text, std::size_t& i)
 {
     const auto bajt = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char prvy = bajt(i);
-    std::size_t dlzka = prvy < 0x80 ? 1 : (prvy >> 5) == 0x6 ? 2 : (prvy >> 4) == 0xE ? 3 : (prvy >> 3) == 0x1E ? 4 : 0;
+    std::size_t dlzka = prvy < 0x80           ? 1
+                        : (prvy >> 5) == 0x6  ? 2
+                        : (prvy >> 4) == 0xE  ? 3
+                        : (prvy >> 3) == 0x1E ? 4
+                                              : 0;
     if (dlzka <= 1 || i + dlzka > text.size()) {
         ++i;
         return prvy;
