@@ -1,6 +1,8 @@
 #include "DokumentKrizovatky.h"
 
+#include "MenoSuboru.h"
 #include "Metoda.h"
+#include "Platforma.h"
 #include "Pripona.h"
 #include "ScitanieDopravy.h"
 #include "Subor.h"
@@ -8,7 +10,6 @@
 #include "SuhrnKrizovatky.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 #include <variant>
 
@@ -17,13 +18,6 @@ namespace {
 std::string NazovRamena(std::size_t index)
 {
     return "Rameno " + std::to_string(index + 1);
-}
-
-std::string MalymiPismenami(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char znak) { return static_cast<char>(std::tolower(znak)); });
-    return text;
 }
 
 } // namespace
@@ -171,14 +165,13 @@ bool DokumentKrizovatky::NacitajScitanie()
     if (cesta.empty())
         return false;
     // A file that cannot be read throws before anything has changed.
-    const std::string obsah = PrecitajSubor(std::filesystem::path(cesta));
+    const std::string obsah = PrecitajSubor(CestaZUtf8(cesta));
     OkruznaKrizovatka nova = krizovatka_;
     const std::string odmietnutie = ::NacitajScitanie(obsah, nova);
     if (!odmietnutie.empty()) {
-        pouzivatel_.Oznam(
-            {DruhSpravy::Varovanie, "Súbor „" + std::filesystem::path(cesta).filename().string() +
-                                        "“ sa nedá načítať.\n" + odmietnutie +
-                                        "\nMatica odbočovacích pohybov zostala bez zmeny."});
+        pouzivatel_.Oznam({DruhSpravy::Varovanie,
+                           "Súbor „" + Utf8(CestaZUtf8(cesta).filename()) + "“ sa nedá načítať.\n" +
+                               odmietnutie + "\nMatica odbočovacích pohybov zostala bez zmeny."});
         return false;
     }
     const bool maDopravu =
@@ -198,7 +191,7 @@ std::size_t DokumentKrizovatky::UlozVjazdy()
     const std::string priecinok = subor_.Priecinok("Uložiť vjazdy ako .kr1");
     if (priecinok.empty())
         return 0;
-    const std::size_t zapisane = UlozVjazdy(std::filesystem::path(priecinok));
+    const std::size_t zapisane = UlozVjazdy(CestaZUtf8(priecinok));
     pouzivatel_.Oznam(
         {DruhSpravy::Informacia, "Uložené súbory vjazdov: " + std::to_string(zapisane) + "."});
     return zapisane;
@@ -209,7 +202,7 @@ std::size_t DokumentKrizovatky::UlozVjazdy(const std::filesystem::path& priecino
     const std::vector<std::string> mena = MenaSuborovVjazdov(krizovatka_);
     std::size_t zapisane = 0;
     for (std::size_t i = 0; i < mena.size(); ++i) {
-        const std::filesystem::path cesta = priecinok / mena[i];
+        const std::filesystem::path cesta = priecinok / CestaZUtf8(mena[i]);
         if (std::filesystem::exists(cesta)) {
             const auto odpoved =
                 pouzivatel_.OtazkaUlozit("Súbor „" + mena[i] + "“ už existuje. Nahradiť ho?");
@@ -227,30 +220,10 @@ std::size_t DokumentKrizovatky::UlozVjazdy(const std::filesystem::path& priecino
 
 std::vector<std::string> MenaSuborovVjazdov(const OkruznaKrizovatka& krizovatka)
 {
-    std::vector<std::string> mena;
-    std::vector<std::string> porovnanie;
-    for (std::size_t i = 0; i < krizovatka.Ramena.size(); ++i) {
-        std::string meno = krizovatka.Ramena[i].Nazov;
-        for (char& znak : meno) {
-            const auto bajt = static_cast<unsigned char>(znak);
-            if (bajt < 0x20 || std::string_view("/\\:*?\"<>|").find(znak) != std::string_view::npos)
-                znak = '_';
-        }
-        // Blanks and full stops at the ends make names that some systems drop or hide.
-        const auto okraj = meno.find_first_not_of(" .");
-        meno = okraj == std::string::npos ? std::string() : meno.substr(okraj);
-        meno.erase(meno.find_last_not_of(" .") + 1);
-        if (meno.empty())
-            meno = NazovRamena(i);
-        std::string kandidat = meno;
-        for (int poradie = 2; std::find(porovnanie.begin(), porovnanie.end(),
-                                        MalymiPismenami(kandidat)) != porovnanie.end();
-             ++poradie)
-            kandidat = meno + " (" + std::to_string(poradie) + ")";
-        porovnanie.push_back(MalymiPismenami(kandidat));
-        mena.push_back(kandidat + std::string(kPriponaPosudenia));
-    }
-    return mena;
+    std::vector<std::string> nazvy;
+    for (const Rameno& rameno : krizovatka.Ramena)
+        nazvy.push_back(rameno.Nazov);
+    return MenaSuborov(nazvy, kPriponaPosudenia, NazovRamena);
 }
 
 std::string DokumentKrizovatky::DovodBezProtokolu() const

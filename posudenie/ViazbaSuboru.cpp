@@ -1,18 +1,20 @@
 #include "ViazbaSuboru.h"
 
 #include "OtazkaUlozenia.h"
+#include "Platforma.h"
 #include "Pripona.h"
 #include "Verzia.h"
 
-#include <cstdlib>
 #include <utility>
 
 namespace {
 
+// A folder ends in the system's separator; on Windows either one ends it.
 std::string SLomkou(std::string priecinok)
 {
-    if (!priecinok.empty() && priecinok.back() != '/')
-        priecinok += '/';
+    const auto lomka = static_cast<char>(std::filesystem::path::preferred_separator);
+    if (!priecinok.empty() && priecinok.back() != '/' && priecinok.back() != lomka)
+        priecinok += lomka;
     return priecinok;
 }
 
@@ -20,24 +22,22 @@ std::string SLomkou(std::string priecinok)
 
 std::string ViazbaSuboru::PlnaCesta(const std::string& cesta)
 {
-    return std::filesystem::absolute(std::filesystem::path(cesta)).lexically_normal().string();
+    return ::PlnaCesta(cesta);
 }
 
 std::string ViazbaSuboru::Domov()
 {
-    const char* domov = std::getenv("HOME");
-    return domov ? std::string(domov) : std::string();
+    return DomovskyPriecinok();
 }
 
 std::string ViazbaSuboru::PriecinokDialogu(const std::string& nazovSuboru,
                                            const std::string& poslednyVDialogu,
                                            const std::string& domov)
 {
-    namespace fs = std::filesystem;
     if (!nazovSuboru.empty())
-        return SLomkou(fs::path(nazovSuboru).parent_path().string());
+        return SLomkou(Utf8(CestaZUtf8(nazovSuboru).parent_path()));
     if (!poslednyVDialogu.empty())
-        return SLomkou(fs::path(PlnaCesta(poslednyVDialogu)).parent_path().string());
+        return SLomkou(Utf8(CestaZUtf8(PlnaCesta(poslednyVDialogu)).parent_path()));
     return SLomkou(domov);
 }
 
@@ -47,7 +47,7 @@ std::string ViazbaSuboru::NavrhPdf(const std::string& nazovSuboru, const std::st
     const std::string priecinok = PriecinokDialogu(nazovSuboru, poslednyPdf, domov);
     if (nazovSuboru.empty())
         return priecinok;
-    return priecinok + std::filesystem::path(nazovSuboru).stem().string() + ".pdf";
+    return priecinok + Utf8(CestaZUtf8(nazovSuboru).stem()) + ".pdf";
 }
 
 ViazbaSuboru::ViazbaSuboru(Pouzivatel& pouzivatel, Druh druh, Obsah obsah)
@@ -87,7 +87,7 @@ void ViazbaSuboru::Odviaz()
 
 void ViazbaSuboru::Zapis()
 {
-    obsah_.zapis(std::filesystem::path(nazovSuboru_));
+    obsah_.zapis(CestaZUtf8(nazovSuboru_));
     totoznost_ = ZistiTotoznost(nazovSuboru_);
     zmena_ = false;
     if (obsah_.ulozene)
@@ -178,7 +178,7 @@ bool ViazbaSuboru::Citaj(const std::string& cesta)
     zmena_ = false;
     bool prevzaty = false;
     try {
-        prevzaty = obsah_.citaj(std::filesystem::path(cesta));
+        prevzaty = obsah_.citaj(CestaZUtf8(cesta));
     } catch (...) {
         zmena_ = predtym;
         throw;

@@ -3,6 +3,7 @@
 // fails it at the end. File names are answered within the test's folder.
 #pragma once
 
+#include "Platforma.h"
 #include "Pouzivatel.h"
 
 #include <gtest/gtest.h>
@@ -134,7 +135,7 @@ private:
     }
     std::string Cesta(const std::string& meno) const
     {
-        return meno.empty() ? meno : (priecinok_ / meno).string();
+        return meno.empty() ? meno : Utf8(priecinok_ / CestaZUtf8(meno));
     }
 
     std::filesystem::path priecinok_;

@@ -4,6 +4,7 @@
 #include "ChybaSuboru.h"
 #include "Dokument.h"
 #include "ObsahSuboru.h"
+#include "Platforma.h"
 #include "Priklady.h"
 #include "SkriptovanyPouzivatel.h"
 #include "Spravy.h"
@@ -13,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +33,16 @@ namespace {
 using namespace skript;
 
 enum class Prikaz { Novy, Otvor, Uloz, UlozAko, Koniec, Zatvor };
+
+// The home folder as the dialogs get it: ending in a separator.
+std::string NaDomov()
+{
+    std::string domov = DomovskyPriecinok();
+    const auto lomka = static_cast<char>(fs::path::preferred_separator);
+    if (!domov.empty() && domov.back() != '/' && domov.back() != lomka)
+        domov += lomka;
+    return domov;
+}
 
 // The folder of a case holds "povodny.kr1", the file bound at the start when
 // a case says so, "dobry.kr1" with another assessment, "cudzi.kr1" of a newer
@@ -85,14 +96,14 @@ protected:
     }
     std::string Obsah(const std::string& meno) const
     {
-        std::ifstream in(priecinok_ / meno, std::ios::binary);
+        std::ifstream in(priecinok_ / CestaZUtf8(meno), std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();
         return s.str();
     }
     std::string Plna(const std::string& meno) const
     {
-        return meno.empty() ? meno : (priecinok_ / meno).string();
+        return meno.empty() ? meno : Utf8((priecinok_ / CestaZUtf8(meno)).lexically_normal());
     }
 
     fs::path priecinok_;
@@ -400,8 +411,7 @@ TEST(Dokument, VypocetZapiseVysledky)
 TEST(Dokument, DialogyOtvaraPriPraci)
 {
     const fs::path priecinok = fs::temp_directory_path();
-    const std::string domov = std::getenv("HOME") ? std::getenv("HOME") : "";
-    const std::string naDomov = domov.empty() || domov.back() == '/' ? domov : domov + "/";
+    const std::string naDomov = NaDomov();
     SkriptovanyPouzivatel pouzivatel(priecinok);
     Dokument dokument(pouzivatel, [] { return std::string(kDnes); });
     pouzivatel.skript = {UlozitAko(""), Otvorit(""), Otvorit("")};
@@ -412,7 +422,7 @@ TEST(Dokument, DialogyOtvaraPriPraci)
     pouzivatel.skript = {Otvorit("talvenix-ziadny/x.kr1"), Otvorit(""), UlozitAko("")};
     EXPECT_THROW(dokument.Otvor(), ChybaSuboru);
     dokument.Otvor();
-    EXPECT_EQ(pouzivatel.posledne.back(), (priecinok / "talvenix-ziadny/").string());
+    EXPECT_EQ(pouzivatel.posledne.back(), Utf8((priecinok / "talvenix-ziadny/").make_preferred()));
     // The save dialog keeps its own folder.
     dokument.UlozAko();
     EXPECT_EQ(pouzivatel.posledne.back(), naDomov);
@@ -542,9 +552,9 @@ INSTANTIATE_TEST_SUITE_P(Dokument, Uprava, ::testing::Values(
     PripadUpravy{"PdfZruseny", Dokument::Tok::Okruh, [](Dokument& d) { return d.CestaPdf(); },
         {Pdf("")}, "", Nic, false},
     PripadUpravy{"PdfPripona", Dokument::Tok::Okruh, [](Dokument& d) { return d.CestaPdf(); },
-        {Pdf("Vjazd č. 2")}, (kPriecinokUprav / "Vjazd č. 2.pdf").string(), Nic, false},
+        {Pdf("Vjazd č. 2")}, Utf8(kPriecinokUprav / CestaZUtf8("Vjazd č. 2.pdf")), Nic, false},
     PripadUpravy{"PdfSPriponou", Dokument::Tok::Okruh, [](Dokument& d) { return d.CestaPdf(); },
-        {Pdf("protokol.PDF")}, (kPriecinokUprav / "protokol.PDF").string(), Nic, false}),
+        {Pdf("protokol.PDF")}, Utf8(kPriecinokUprav / "protokol.PDF"), Nic, false}),
     [](const auto& riadok) { return std::string(riadok.param.nazov); });
 // clang-format on
 
@@ -560,10 +570,9 @@ TEST(Dokument, PdfPonukaPosledneMeno)
     dokument.UlozAko();
     // With no file bound the PDF dialog opens at home, then where the last PDF went;
     // Save As keeps its own folder.
-    const std::string domov = std::getenv("HOME") ? std::getenv("HOME") : "";
-    const std::string naDomov = domov.empty() || domov.back() == '/' ? domov : domov + "/";
+    const std::string naDomov = NaDomov();
     EXPECT_EQ(pouzivatel.posledne,
-              (std::vector<std::string>{naDomov, (kPriecinokUprav / "").string(), naDomov}));
+              (std::vector<std::string>{naDomov, Utf8(kPriecinokUprav / ""), naDomov}));
 }
 
 // The chosen flow stays through New and goes back to the ring with a file.
@@ -576,7 +585,7 @@ TEST(Dokument, TokPoNovomAOtvoreni)
     dokument.ZvolTok(Dokument::Tok::Vjazd);
     dokument.Novy();
     EXPECT_EQ(dokument.VybranyTok(), Dokument::Tok::Vjazd);
-    dokument.OtvorSubor(subor.string());
+    dokument.OtvorSubor(Utf8(subor));
     EXPECT_EQ(dokument.VybranyTok(), Dokument::Tok::Okruh);
     fs::remove(subor);
 }
@@ -600,8 +609,18 @@ class PriecinokDialogu : public ::testing::TestWithParam<PripadPriecinka> {};
 TEST_P(PriecinokDialogu, Tabulka)
 {
     const PripadPriecinka& p = GetParam();
-    EXPECT_EQ(ViazbaSuboru::PriecinokDialogu(p.subor, p.posledny, p.domov), p.priecinok);
-    EXPECT_EQ(ViazbaSuboru::NavrhPdf(p.subor, p.posledny, p.domov), p.pdf);
+    // On Windows the same paths on drive C:, with its separator.
+    const auto naSysteme = [](std::string cesta) {
+        if (fs::path::preferred_separator == '/' || cesta.empty())
+            return cesta;
+        std::replace(cesta.begin(), cesta.end(), '/', '\\');
+        return "C:" + cesta;
+    };
+    EXPECT_EQ(ViazbaSuboru::PriecinokDialogu(naSysteme(p.subor), naSysteme(p.posledny),
+                                         naSysteme(p.domov)),
+              naSysteme(p.priecinok));
+    EXPECT_EQ(ViazbaSuboru::NavrhPdf(naSysteme(p.subor), naSysteme(p.posledny), naSysteme(p.domov)),
+              naSysteme(p.pdf));
 }
 
 // clang-format off

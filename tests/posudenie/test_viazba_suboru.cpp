@@ -5,16 +5,15 @@
 #include "ChybaSuboru.h"
 #include "Dokument.h"
 #include "DokumentKrizovatky.h"
+#include "Platforma.h"
 #include "SkriptovanyPouzivatel.h"
 #include "SpravySuboru.h"
 #include "Subor.h"
 #include "SuborKrizovatky.h"
+#include "TotoznostSuboru.h"
 #include "Verzia.h"
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -32,6 +31,12 @@ namespace fs = std::filesystem;
 namespace {
 
 using namespace skript;
+
+// Windows lets a normal user make no symbolic link, and Wine makes none.
+bool OdkazyMozne()
+{
+    return fs::path::preferred_separator == '/';
+}
 
 // The assessment (".kr1") as the binding sees it.
 struct Posudenia {
@@ -127,12 +132,15 @@ protected:
         D::ZapisVzor(Cesta("b"), "Povodna");
         D::ZapisVzor(Cesta("pod/c"), "Povodna");
         D::ZapisNovsi(Cesta("novsi"));
-        fs::create_symlink(Meno("a"), Cesta("odkaz"));
+        if (OdkazyMozne())
+            fs::create_symlink(Meno("a"), Cesta("odkaz"));
     }
     void TearDown() override { fs::remove_all(priecinok_); }
 
     static std::string Meno(const char* meno) { return meno + std::string(D::kPripona); }
     fs::path Cesta(const char* meno) const { return priecinok_ / Meno(meno); }
+    // A path as the document names it: UTF-8.
+    std::string Plna(const char* meno) const { return Utf8(Cesta(meno)); }
     std::string Titulok(const std::string& subor) const
     {
         std::string titulok(kTitulokProgramu);
@@ -196,7 +204,7 @@ TYPED_TEST(ViazbaSuboru, OtazkaUlozenia)
         SkriptovanyPouzivatel pouzivatel(this->priecinok_);
         auto dokument = D::Vytvor(pouzivatel);
         if (r.viazany) {
-            ASSERT_TRUE(D::OtvorSubor(*dokument, this->Cesta("a").string()));
+            ASSERT_TRUE(D::OtvorSubor(*dokument, this->Plna("a")));
         }
         D::Uprav(*dokument, "Zmenena");
         pouzivatel.skript.assign(r.skript.begin(), r.skript.end());
@@ -217,14 +225,14 @@ TYPED_TEST(ViazbaSuboru, OtvorenieSuboruNajprvOtazka)
     auto dokument = D::Vytvor(pouzivatel);
     D::Uprav(*dokument, "Rozpisana");
     pouzivatel.skript = {Ulozit("Zrušiť")};
-    EXPECT_FALSE(D::OtvorSubor(*dokument, this->Cesta("b").string()));
+    EXPECT_FALSE(D::OtvorSubor(*dokument, this->Plna("b")));
     EXPECT_EQ(D::Stavba(*dokument), "Rozpisana");
     EXPECT_TRUE(dokument->Zmena());
 
     pouzivatel.skript = {Ulozit("Nie")};
-    EXPECT_TRUE(D::OtvorSubor(*dokument, this->Cesta("b").string()));
+    EXPECT_TRUE(D::OtvorSubor(*dokument, this->Plna("b")));
     EXPECT_EQ(D::Stavba(*dokument), "Povodna");
-    EXPECT_EQ(dokument->NazovSuboru(), this->Cesta("b").string());
+    EXPECT_EQ(dokument->NazovSuboru(), this->Plna("b"));
     EXPECT_FALSE(dokument->Zmena());
 }
 
@@ -253,15 +261,13 @@ const PripadZmeny kZmeny[] = {
 // clock; the other writer comes once the clock has moved on.
 void PockajNaDalsiCas(const fs::path& subor)
 {
-    struct stat povodny {};
-    ASSERT_EQ(::stat(subor.c_str(), &povodny), 0);
+    const TotoznostSuboru povodny = ZistiTotoznost(subor);
+    ASSERT_TRUE(povodny.Existuje);
     const fs::path skuska = subor.parent_path() / "cas";
     for (int i = 0; i < 1000; ++i) {
         std::ofstream(skuska, std::ios::trunc) << "x";
-        struct stat teraz {};
-        ASSERT_EQ(::stat(skuska.c_str(), &teraz), 0);
-        if (teraz.st_mtim.tv_sec != povodny.st_mtim.tv_sec ||
-            teraz.st_mtim.tv_nsec != povodny.st_mtim.tv_nsec)
+        const TotoznostSuboru teraz = ZistiTotoznost(skuska);
+        if (teraz.ZmenaS != povodny.ZmenaS || teraz.ZmenaNs != povodny.ZmenaNs)
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -274,13 +280,15 @@ TYPED_TEST(ViazbaSuboru, SuborZmenenyNaDisku)
     for (const PripadZmeny& p : kZmeny) {
         for (const bool ok : {true, false}) {
             SCOPED_TRACE(std::string(p.nazov) + (ok ? "_OK" : "_Zrusit"));
+            if (p.zmena == ZmenaNaDisku::OdkazInam && !OdkazyMozne())
+                continue;
             this->TearDown();
             this->SetUp();
             const fs::path a = this->Cesta("a");
             const fs::path cesta = p.zmena == ZmenaNaDisku::OdkazInam ? this->Cesta("odkaz") : a;
             SkriptovanyPouzivatel pouzivatel(this->priecinok_);
             auto dokument = D::Vytvor(pouzivatel);
-            ASSERT_TRUE(D::OtvorSubor(*dokument, cesta.string()));
+            ASSERT_TRUE(D::OtvorSubor(*dokument, Utf8(cesta)));
             D::Uprav(*dokument, "Zmenena");
 
             std::string obsah = this->Obsah(a);
@@ -297,11 +305,11 @@ TYPED_TEST(ViazbaSuboru, SuborZmenenyNaDisku)
                 this->Zapis(a, obsah);
                 break;
             case ZmenaNaDisku::LenCas: {
-                struct stat s {};
-                ASSERT_EQ(::stat(a.c_str(), &s), 0);
-                timespec casy[2] = {s.st_atim, s.st_mtim};
-                casy[1].tv_nsec = casy[1].tv_nsec == 0 ? 1 : casy[1].tv_nsec - 1;
-                ASSERT_EQ(::utimensat(AT_FDCWD, a.c_str(), casy, 0), 0);
+                // The least step of time the system keeps: Linux a nanosecond,
+                // Windows 100 nanoseconds.
+                const std::chrono::nanoseconds krok(fs::path::preferred_separator == '\\' ? 100
+                                                                                          : 1);
+                fs::last_write_time(a, fs::last_write_time(a) - krok);
                 break;
             }
             case ZmenaNaDisku::Premenovanie:
@@ -318,7 +326,7 @@ TYPED_TEST(ViazbaSuboru, SuborZmenenyNaDisku)
             }
             const std::string cudzi = this->Obsah(cesta);
             if (p.pyta) {
-                pouzivatel.skript = {{"Potvrdenie: Súbor „" + cesta.string() +
+                pouzivatel.skript = {{"Potvrdenie: Súbor „" + Utf8(cesta) +
                                           "“ sa od otvorenia zmenil na disku. Prepísať ho "
                                           "týmto posúdením?",
                                       ok ? "OK" : "Zrušiť"}};
@@ -327,7 +335,7 @@ TYPED_TEST(ViazbaSuboru, SuborZmenenyNaDisku)
             const bool zapise = ok || !p.pyta;
             EXPECT_EQ(dokument->Uloz(), zapise);
             EXPECT_EQ(dokument->Zmena(), !zapise);
-            EXPECT_EQ(dokument->NazovSuboru(), cesta.string());
+            EXPECT_EQ(dokument->NazovSuboru(), Utf8(cesta));
             EXPECT_TRUE(pouzivatel.skript.empty());
             if (zapise) {
                 EXPECT_EQ(D::StavbaSuboru(cesta), "Zmenena");
@@ -354,7 +362,7 @@ TYPED_TEST(ViazbaSuboru, DveOknaNaJednomSubore)
     SkriptovanyPouzivatel pouzivatel(this->priecinok_);
     auto prve = D::Vytvor(pouzivatel);
     auto druhe = D::Vytvor(pouzivatel);
-    const std::string a = this->Cesta("a").string();
+    const std::string a = this->Plna("a");
     ASSERT_TRUE(D::OtvorSubor(*prve, a));
     ASSERT_TRUE(D::OtvorSubor(*druhe, a));
     PockajNaDalsiCas(a);
@@ -380,18 +388,18 @@ TYPED_TEST(ViazbaSuboru, OdmietnutySuborNicNemeni)
         SCOPED_TRACE(zmena ? "so zmenami" : "bez zmien");
         SkriptovanyPouzivatel pouzivatel(this->priecinok_);
         auto dokument = D::Vytvor(pouzivatel);
-        ASSERT_TRUE(D::OtvorSubor(*dokument, this->Cesta("a").string()));
+        ASSERT_TRUE(D::OtvorSubor(*dokument, this->Plna("a")));
         if (zmena)
             D::Uprav(*dokument, "Zmenena");
         pouzivatel.skript = {Oznam(DruhSpravy::Informacia, SpravaNovsiaVerzia())};
         if (zmena)
             pouzivatel.skript.push_front(Ulozit("Nie"));
 
-        EXPECT_FALSE(D::OtvorSubor(*dokument, this->Cesta("novsi").string()));
+        EXPECT_FALSE(D::OtvorSubor(*dokument, this->Plna("novsi")));
         EXPECT_EQ(D::Stavba(*dokument), zmena ? "Zmenena" : "Povodna");
-        EXPECT_EQ(dokument->NazovSuboru(), this->Cesta("a").string());
+        EXPECT_EQ(dokument->NazovSuboru(), this->Plna("a"));
         EXPECT_EQ(dokument->Zmena(), zmena);
-        EXPECT_EQ(dokument->Titulok(), this->Titulok(this->Cesta("a").string()));
+        EXPECT_EQ(dokument->Titulok(), this->Titulok(this->Plna("a")));
         // Still bound to its own file, and that file unchanged on disk: Save asks nothing.
         if (zmena) {
             EXPECT_TRUE(dokument->Uloz());
@@ -406,13 +414,12 @@ TYPED_TEST(ViazbaSuboru, NecitatelnySuborNicNemeni)
     using D = TypeParam;
     SkriptovanyPouzivatel pouzivatel(this->priecinok_);
     auto dokument = D::Vytvor(pouzivatel);
-    ASSERT_TRUE(D::OtvorSubor(*dokument, this->Cesta("a").string()));
+    ASSERT_TRUE(D::OtvorSubor(*dokument, this->Plna("a")));
     D::Uprav(*dokument, "Zmenena");
     pouzivatel.skript = {Ulozit("Nie")};
-    EXPECT_THROW(D::OtvorSubor(*dokument, (this->priecinok_ / "ziadny" / "x").string()),
-                 ChybaSuboru);
+    EXPECT_THROW(D::OtvorSubor(*dokument, Utf8(this->priecinok_ / "ziadny" / "x")), ChybaSuboru);
     EXPECT_EQ(D::Stavba(*dokument), "Zmenena");
-    EXPECT_EQ(dokument->NazovSuboru(), this->Cesta("a").string());
+    EXPECT_EQ(dokument->NazovSuboru(), this->Plna("a"));
     EXPECT_TRUE(dokument->Zmena());
 }
 
@@ -423,7 +430,7 @@ TYPED_TEST(ViazbaSuboru, ZlyhanyZapis)
     using D = TypeParam;
     SkriptovanyPouzivatel pouzivatel(this->priecinok_);
     auto dokument = D::Vytvor(pouzivatel);
-    const std::string c = this->Cesta("pod/c").string();
+    const std::string c = this->Plna("pod/c");
     ASSERT_TRUE(D::OtvorSubor(*dokument, c));
     D::Uprav(*dokument, "Zmenena");
     fs::remove_all(this->priecinok_ / "pod");
@@ -433,7 +440,7 @@ TYPED_TEST(ViazbaSuboru, ZlyhanyZapis)
 
     pouzivatel.skript = {UlozitAko("chyba/nova")};
     EXPECT_THROW(dokument->UlozAko(), ChybaSuboru);
-    const std::string nova = (this->priecinok_ / "chyba" / this->Meno("nova")).string();
+    const std::string nova = Utf8(this->priecinok_ / "chyba" / this->Meno("nova"));
     EXPECT_EQ(dokument->NazovSuboru(), nova);
     EXPECT_EQ(dokument->Titulok(), this->Titulok(nova));
     EXPECT_TRUE(dokument->Zmena());
@@ -451,7 +458,7 @@ TYPED_TEST(ViazbaSuboru, Titulok)
 
     pouzivatel.skript = {UlozitAko("nova")};
     EXPECT_TRUE(dokument->UlozAko());
-    const std::string nova = this->Cesta("nova").string();
+    const std::string nova = this->Plna("nova");
     EXPECT_EQ(dokument->Titulok(), this->Titulok(nova));
 
     EXPECT_TRUE(D::Novy(*dokument));
@@ -463,7 +470,7 @@ TYPED_TEST(ViazbaSuboru, Titulok)
     fs::current_path(this->priecinok_);
     EXPECT_TRUE(D::OtvorSubor(*dokument, "./" + this->Meno("b")));
     fs::current_path(predtym);
-    EXPECT_EQ(dokument->Titulok(), this->Titulok(this->Cesta("b").string()));
+    EXPECT_EQ(dokument->Titulok(), this->Titulok(this->Plna("b")));
 }
 
 } // namespace
