@@ -1,6 +1,7 @@
 #include "DokumentPdf.h"
 
 #include "PismoPdf.h"
+#include "Platforma.h"
 #include "ProfilSrgb.h"
 #include "SyntaxPdf.h"
 
@@ -537,8 +538,7 @@ std::string DokumentPdf::Dokonci(const PopisDokumentuPdf& udaje)
     const int zamer = z.Novy();
     const int profil = z.Novy();
 
-    std::tm utc{};
-    gmtime_r(&udaje.cas, &utc);
+    const std::tm utc = SvetovyCas(udaje.cas);
     char datum[32];
     std::strftime(datum, sizeof datum, "D:%Y%m%d%H%M%S+00'00'", &utc);
     char datumXmp[32];

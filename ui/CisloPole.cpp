@@ -3,6 +3,7 @@
 #include "FormatCisel.h"
 #include "KolieskoLenSFokusom.h"
 #include "Oddelovac.h"
+#include "PoliaZadania.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -143,6 +144,15 @@ double CisloPole::Uloz(double hodnota) const
     if (cele_)
         return static_cast<double>(static_cast<std::int32_t>(std::lround(hodnota)));
     return static_cast<double>(static_cast<float>(hodnota));
+}
+
+void CisloPole::Nastav(const PoleZadania& pole)
+{
+    setInteger(pole.Cele);
+    setDecimals(pole.Zobrazene);
+    setMinimum(pole.Min);
+    setMaximum(pole.Max);
+    setSingleStep(pole.Krok);
 }
 
 void CisloPole::NastavHodnotu(double hodnota)

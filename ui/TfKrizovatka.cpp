@@ -5,8 +5,10 @@
 #include "Dialogy.h"
 #include "FormatCisel.h"
 #include "KolieskoLenSFokusom.h"
+#include "Metoda.h"
 #include "ObrazokKrizovatkyPohlad.h"
 #include "ObsluhaChyb.h"
+#include "PoliaZadania.h"
 #include "PopisyVysledkov.h"
 #include "PouzivatelDialogmi.h"
 #include "Rezerva.h"
@@ -52,14 +54,10 @@ std::string Oddelovac()
 }
 
 // A number field as the main window's field of the same quantity is set.
-CisloPole* NovePole(const RozsahPola& rozsah, double krok, QWidget* rodic)
+CisloPole* NovePole(Pole velicina, QWidget* rodic)
 {
     auto* pole = new CisloPole(rodic);
-    pole->setInteger(rozsah.Desatinne == 0);
-    pole->setDecimals(rozsah.Desatinne);
-    pole->setMinimum(rozsah.Min);
-    pole->setMaximum(rozsah.Max);
-    pole->setSingleStep(krok);
+    pole->Nastav(PoleZ(velicina));
     pole->setFrame(false);
     return pole;
 }
@@ -67,7 +65,8 @@ CisloPole* NovePole(const RozsahPola& rozsah, double krok, QWidget* rodic)
 QComboBox* NovePruhy(QWidget* rodic)
 {
     auto* zoznam = new QComboBox(rodic);
-    zoznam->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    for (std::string_view polozka : kPolozkyPruhov)
+        zoznam->addItem(ZUtf8(polozka));
     KolieskoLenSFokusom(*zoznam);
     return zoznam;
 }
@@ -382,9 +381,9 @@ void TfKrizovatka::ZobrazVsetko()
         });
         sgRamena_->setCellWidget(i, kNazov, nazov);
 
-        const auto cislo = [this, i, index](int stlpec, const RozsahPola& rozsah, double krok,
-                                            double hodnota, auto ulozenie) {
-            CisloPole* pole = NovePole(rozsah, krok, sgRamena_);
+        const auto cislo = [this, i, index](int stlpec, Pole velicina, double hodnota,
+                                            auto ulozenie) {
+            CisloPole* pole = NovePole(velicina, sgRamena_);
             pole->NastavHodnotu(hodnota);
             connect(pole, &CisloPole::ZmenaHodnoty, this, [this, pole, index, ulozenie] {
                 if (plni_)
@@ -397,23 +396,24 @@ void TfKrizovatka::ZobrazVsetko()
             });
             sgRamena_->setCellWidget(i, stlpec, pole);
         };
-        cislo(kB, kRozsahB, 1, r.B, [](Rameno& rr, const CisloPole& p) { rr.B = p.Hodnota(); });
-        cislo(kBeta, kRozsahKoeficientu, 0.05, r.Beta,
+        cislo(kB, Pole::B, r.B, [](Rameno& rr, const CisloPole& p) { rr.B = p.Hodnota(); });
+        cislo(kBeta, Pole::Beta, r.Beta,
               [](Rameno& rr, const CisloPole& p) { rr.Beta = p.Hodnota(); });
-        cislo(kGama, kRozsahKoeficientu, 0.05, r.Gama,
+        cislo(kGama, Pole::Gama, r.Gama,
               [](Rameno& rr, const CisloPole& p) { rr.Gama = p.Hodnota(); });
-        cislo(kChodci, kRozsahChodcov, 100, r.Peso,
+        cislo(kChodci, Pole::Peso, r.Peso,
               [](Rameno& rr, const CisloPole& p) { rr.Peso = p.CelaHodnota(); });
 
         const auto pruhy = [this, i, index](int stlpec, int hodnota, bool okruh) {
             QComboBox* zoznam = NovePruhy(sgRamena_);
-            zoznam->setCurrentIndex(hodnota - 1);
+            if (const std::optional<int> polozka = PolozkaPruhov(hodnota))
+                zoznam->setCurrentIndex(*polozka);
             connect(zoznam, &QComboBox::activated, this, [this, index, okruh](int vybrany) {
                 SpustiPrikaz([this, index, okruh, vybrany] {
                     if (okruh)
-                        dokument_->NastavPruhyOkruhu(index, vybrany + 1);
+                        dokument_->NastavPruhyOkruhu(index, PruhyPolozky(vybrany));
                     else
-                        dokument_->NastavPruhyVjazdu(index, vybrany + 1);
+                        dokument_->NastavPruhyVjazdu(index, PruhyPolozky(vybrany));
                     // The coefficient's default shows in its field.
                     const Rameno& rr = dokument_->Obsah().Ramena.at(index);
                     auto* pole = qobject_cast<CisloPole*>(
@@ -436,7 +436,7 @@ void TfKrizovatka::ZobrazVsetko()
     sgPohyby_->setColumnCount(n + 1);
     for (int kk = 0; kk < n; ++kk) {
         for (int j = 0; j < n; ++j) {
-            CisloPole* pole = NovePole(kRozsahIntenzity, 1, sgPohyby_);
+            CisloPole* pole = NovePole(Pole::Mo, sgPohyby_);
             pole->setObjectName(QStringLiteral("edPohyb_%1_%2").arg(kk + 1).arg(j + 1));
             pole->NastavHodnotu(
                 k.Pohyby[static_cast<std::size_t>(kk)][static_cast<std::size_t>(j)]);
@@ -483,7 +483,7 @@ void TfKrizovatka::ZobrazVypocet()
     const int m = Cislo(n);
     const std::string oddelovac = Oddelovac();
     const auto cislo = [&oddelovac](double hodnota) {
-        return ZUtf8(FormatPevne(hodnota, kRozsahIntenzity.Desatinne, oddelovac));
+        return ZUtf8(FormatPevne(hodnota, PoleZ(Pole::Mo).Zobrazene, oddelovac));
     };
 
     QStringList stlpce;
@@ -699,13 +699,7 @@ void TfKrizovatka::mnOtvorVjazdClick()
 void TfKrizovatka::mnUlozVjazdyClick()
 {
     CisloPole::ZobrazHodnotuZameraneho(*this);
-    const QString priecinok =
-        dialogy_.Priecinok(QStringLiteral("Uložiť vjazdy ako .kr1"), poslednyPriecinok_);
-    if (priecinok.isEmpty())
-        return;
-    poslednyPriecinok_ = priecinok;
-    const std::size_t zapisane = dokument_->UlozVjazdy(priecinok.toStdString());
-    dialogy_.Informacia(QStringLiteral("Uložené súbory vjazdov: %1.").arg(zapisane));
+    dokument_->UlozVjazdy();
 }
 
 void TfKrizovatka::mnNacitajScitanieClick()
