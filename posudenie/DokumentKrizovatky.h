@@ -4,13 +4,16 @@
 // changes from being lost without the user's word, as the assessment's do.
 #pragma once
 
+#include "HistoriaUprav.h"
 #include "OkruznaKrizovatka.h"
 #include "Posudenie.h"
 #include "Pouzivatel.h"
+#include "VlozenieBloku.h"
 
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,8 +38,21 @@ public:
     const std::string& NazovSuboru() const { return nazovSuboru_; }
     const std::string& Titulok() const { return titulok_; }
 
-    // The user's edit: the roundabout has changed and every entry is computed again.
-    void Uprav(const std::function<void(OkruznaKrizovatka&)>& uprava);
+    // The user's edit: the roundabout has changed and every entry is computed
+    // again. `popis` is what Undo names it; edits of one `skupina` in a row
+    // (the characters typed into one cell) are undone together until
+    // UkonciUpravu. An edit that changes nothing is none.
+    void Uprav(const std::function<void(OkruznaKrizovatka&)>& uprava,
+               const std::string& popis = "úprava", const std::string& skupina = {});
+    void UkonciUpravu() { historia_.UkonciSkupinu(); }
+
+    // Undo and Redo of every edit; undone back to the state the file holds,
+    // the roundabout is unchanged again. False when there was nothing to do.
+    bool Spat();
+    bool Znova();
+    // What they would undo or redo ("b ramena 2"); empty when nothing.
+    std::string PopisSpat() const { return historia_.PopisSpat(); }
+    std::string PopisZnova() const { return historia_.PopisZnova(); }
     // The arms: 3 to 8 of them. A command that would leave that range, or
     // names no arm, changes nothing and says false. A new arm comes last with
     // no traffic; a removed arm takes its row and column of the matrix along,
@@ -51,6 +67,10 @@ public:
     // as the lane lists of the one-entry assessment do.
     void NastavPruhyOkruhu(std::size_t index, int pruhy);
     void NastavPruhyVjazdu(std::size_t index, int pruhy);
+    // Ctrl+V: a block of cells from the cell (`riadok`, `stlpec`) of a table
+    // on, as one edit; a block refused is told and changes nothing. True
+    // when it was taken.
+    bool Vloz(TabulkaKrizovatky kam, std::size_t riadok, std::size_t stlpec, std::string_view text);
     // Computes again without a change, as F9 asks.
     void Vypocitaj();
 
@@ -58,6 +78,10 @@ public:
     // used (the flows rounded, the coefficients it took) and its results;
     // an entry that was refused gives its inputs as they stand and no results.
     ::Posudenie VjazdAkoPosudenie(std::size_t index) const;
+    // "Otvoriť vjazd": the entry as a one-entry assessment, or, when a flow of
+    // it is beyond an intensity field's range, the user is told why not and
+    // nothing.
+    std::optional<::Posudenie> OtvorVjazd(std::size_t index);
 
     // The commands. A failed read or write throws ChybaSuboru and leaves the
     // change flag as it was. New and Open say true when the roundabout was
@@ -86,7 +110,10 @@ public:
 
     // One ".kr1" for each entry into `priecinok`, named after its arm; before
     // an existing file is replaced the user is asked: Yes replaces it, No
-    // keeps it, Cancel writes no more. The number of files written.
+    // keeps it, Cancel writes no more. Texts that code page 1250 cannot hold
+    // are listed with what they become, and only the user's OK writes. An
+    // entry whose flow is beyond an intensity field's range is not written,
+    // and the user is told. The number of files written.
     std::size_t UlozVjazdy(const std::filesystem::path& priecinok);
 
     // The protocol of the whole roundabout has a page for every entry, so it
@@ -103,6 +130,8 @@ public:
 
 private:
     bool PonukniUlozenie();
+    // The history's state becomes the roundabout, computed.
+    void ZobrazStav();
     bool Citaj(const std::string& cesta);
     void Zapis();
     void Naviaz(const std::string& cesta);
@@ -114,6 +143,7 @@ private:
     std::function<void(const std::string&)> inyDruh_;
     OkruznaKrizovatka krizovatka_;
     PosudenieKrizovatky posudenie_;
+    HistoriaUprav historia_;
     bool zmena_ = false;
     bool maSubor_ = false;
     std::string nazovSuboru_;
@@ -128,3 +158,8 @@ private:
 // name with what no file name may hold replaced by "_", "Rameno N" for an arm
 // with no name, and " (2)", " (3)" … after a name an earlier arm has already.
 std::vector<std::string> MenaSuborovVjazdov(const OkruznaKrizovatka& krizovatka);
+
+// The identification's texts and the arms' names that a ".kr1" cannot keep
+// whole (code page 1250), each as "popis: „text“ → „in the file“"; empty
+// when every text fits.
+std::vector<std::string> TextyMimoCp1250(const OkruznaKrizovatka& krizovatka);
