@@ -11,6 +11,7 @@
 #include "PdfKrizovatky.h"
 #include "TfProtokolKrizovatky.h"
 #include "TlacProtokol.h"
+#include "VmestenieOkna.h"
 #include "ZUtf8.h"
 
 #include <QAction>
@@ -50,8 +51,11 @@ void TfKrizovatka::mnProtokolClick()
 {
     CisloPole::ZobrazHodnotuZameraneho(*this);
     // Its own window, not the main window's: each redraws its own as its document changes.
-    if (!fProtokolKrizovatky_)
+    if (!fProtokolKrizovatky_) {
         fProtokolKrizovatky_ = new TfProtokolKrizovatky(this);
+        // On a small screen its page buttons stay on the screen.
+        VmestiDoObrazovky(*fProtokolKrizovatky_, fProtokolKrizovatky_->size());
+    }
     ZobrazProtokol();
 }
 
