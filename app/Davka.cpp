@@ -2,6 +2,7 @@
 
 #include "BezpecnyZapis.h"
 #include "ExportujPdf.h"
+#include "MenoSuboru.h"
 #include "Oddelovac.h"
 #include "PdfKrizovatky.h"
 #include "PoradovaMapa.h"
@@ -49,13 +50,20 @@ QString CestaProtokolu(const Prikaz& p, const QString& subor)
         return p.Pdf;
     if (p.PdfPriecinok.isEmpty())
         return {};
-    return QDir(p.PdfPriecinok).filePath(QFileInfo(subor).completeBaseName() + ZUtf8(kPriponaPdf));
+    // A name that Windows also takes; a file's name that leaves none gives "protokol".
+    std::string meno = MenoSuboru(QFileInfo(subor).completeBaseName().toStdString());
+    if (meno.empty())
+        meno = "protokol";
+    return QDir(p.PdfPriecinok).filePath(ZUtf8(meno + std::string(kPriponaPdf)));
 }
 
-// The key two files' protocols share when they would overwrite each other.
+// The key two files' protocols share when they would overwrite each other:
+// also names that differ in case alone, which are one file on Windows.
 QString KlucProtokolu(const QString& pdf)
 {
-    return pdf.isEmpty() ? QString() : QFileInfo(pdf).absoluteFilePath();
+    return pdf.isEmpty() ? QString()
+                         : QString::fromStdString(
+                               BezVelkosti(QFileInfo(pdf).absoluteFilePath().toStdString()));
 }
 
 // One file of the run: a ".kr1" assessment, or a roundabout that gives a line

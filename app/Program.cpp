@@ -45,7 +45,7 @@ Program::Program(QApplication& aplikacia, Dialogy* dialogy)
                 std::make_unique<TfKrizovatka>(dialogy_, obsluhaChyb_, fHlavny.PopisyMriezky());
             fKrizovatka->PripojHlavne([this](const Posudenie& vjazd) { fHlavny.OtvorVjazd(vjazd); },
                                       [this](const std::string& cesta) {
-                                          fHlavny.OtvorSuborPoOtazke(QString::fromStdString(cesta));
+                                          fHlavny.OtvorSubor(QString::fromStdString(cesta));
                                       });
             fKrizovatka->PripojManual([this] {
                 if (!fManual)

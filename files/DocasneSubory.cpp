@@ -1,7 +1,6 @@
 #include "DocasneSubory.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include "Platforma.h"
 
 #include <algorithm>
 #include <ctime>
@@ -24,13 +23,11 @@ void OdstranStareDocasne(const std::filesystem::path& priecinok)
     for (std::filesystem::directory_iterator it(priecinok, ec), koniec; !ec && it != koniec;
          it.increment(ec)) {
         const std::filesystem::path& cesta = it->path();
-        if (!JeMenoDocasneho(cesta.filename().native()))
+        if (!JeMenoDocasneho(Utf8(cesta.filename())))
             continue;
         // Not through a link: only the file of this name itself.
-        struct stat s {};
-        if (::lstat(cesta.c_str(), &s) != 0 || !S_ISREG(s.st_mode) || s.st_uid != ::geteuid())
-            continue;
-        if (teraz - s.st_mtime > kDen)
-            ::unlink(cesta.c_str());
+        std::int64_t zmena = 0;
+        if (VlastnyObycajnySubor(cesta, zmena) && teraz - zmena > kDen)
+            OdstranSubor(cesta);
     }
 }

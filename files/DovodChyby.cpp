@@ -1,5 +1,7 @@
 #include "DovodChyby.h"
 
+#include "Platforma.h"
+
 #include <cerrno>
 
 std::string DovodChyby(const std::error_code& chyba)
@@ -9,9 +11,16 @@ std::string DovodChyby(const std::error_code& chyba)
     if (chyba == std::errc::permission_denied || chyba == std::errc::operation_not_permitted)
         return "prístup zamietnutý";
     // A quota is a full disk as far as the user can tell.
-    if (chyba == std::errc::no_space_on_device ||
-        chyba == std::error_condition(EDQUOT, std::generic_category()))
+    if (chyba == std::errc::no_space_on_device)
         return "disk je plný";
+#ifdef EDQUOT
+    if (chyba == std::error_condition(EDQUOT, std::generic_category()))
+        return "disk je plný";
+#endif
+    if (chyba == ChybaSystemu::OtvorenyInde)
+        return "súbor je otvorený v inom programe";
+    if (chyba == ChybaSystemu::LenNaCitanie)
+        return "súbor je len na čítanie";
     if (chyba == std::errc::read_only_file_system)
         return "disk je len na čítanie";
     if (chyba == std::errc::is_a_directory)

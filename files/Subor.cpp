@@ -3,6 +3,7 @@
 #include "BezpecnyZapis.h"
 #include "ChybaSuboru.h"
 #include "DovodChyby.h"
+#include "Platforma.h"
 
 #include <array>
 #include <cerrno>
@@ -21,12 +22,12 @@ std::error_code Posledna()
 
 [[noreturn]] void ChybaZapisu(const fs::path& cesta, const std::error_code& ec)
 {
-    throw ChybaSuboru("Súbor sa nedá zapísať: " + cesta.string() + " (" + DovodChyby(ec) + ")");
+    throw ChybaSuboru("Súbor sa nedá zapísať: " + Utf8(cesta) + " (" + DovodChyby(ec) + ")");
 }
 
 [[noreturn]] void ChybaOtvorenia(const fs::path& cesta, const std::string& dovod)
 {
-    throw ChybaSuboru("Súbor sa nedá otvoriť: " + cesta.string() + " (" + dovod + ")");
+    throw ChybaSuboru("Súbor sa nedá otvoriť: " + Utf8(cesta) + " (" + dovod + ")");
 }
 
 } // namespace
@@ -53,7 +54,7 @@ std::string PrecitajSubor(const fs::path& cesta)
     std::error_code ec;
     const fs::file_status stav = fs::status(cesta, ec);
     if (stav.type() == fs::file_type::not_found)
-        throw ChybaSuboru("Súbor sa nenašiel: " + cesta.string());
+        throw ChybaSuboru("Súbor sa nenašiel: " + Utf8(cesta));
     if (ec)
         ChybaOtvorenia(cesta, DovodChyby(ec));
     if (fs::is_directory(stav))
@@ -61,7 +62,7 @@ std::string PrecitajSubor(const fs::path& cesta)
     if (!fs::is_regular_file(stav))
         ChybaOtvorenia(cesta, "nie je to obyčajný súbor");
 
-    std::FILE* subor = std::fopen(cesta.c_str(), "rb");
+    std::FILE* subor = OtvorNaCitanie(cesta);
     if (!subor)
         ChybaOtvorenia(cesta, DovodChyby(Posledna()));
     std::string obsah;
@@ -81,10 +82,10 @@ std::string PrecitajSubor(const fs::path& cesta)
     }
     std::fclose(subor);
     if (chybaCitania)
-        throw ChybaSuboru("Súbor sa nedá prečítať: " + cesta.string() + " (" + DovodChyby(chyba) +
+        throw ChybaSuboru("Súbor sa nedá prečítať: " + Utf8(cesta) + " (" + DovodChyby(chyba) +
                           ")");
     if (obsah.size() > kNajvacsiSubor)
         throw ChybaSuboru("Súbor je príliš veľký (viac ako 1 MB), nie je to súbor posúdenia: " +
-                          cesta.string());
+                          Utf8(cesta));
     return obsah;
 }

@@ -1,5 +1,7 @@
 #include "Datum.h"
 
+#include "Platforma.h"
+
 #include <chrono>
 #include <ctime>
 
@@ -63,7 +65,11 @@ std::optional<Datum> PrecitajDatum(std::string_view text)
 Datum Dnes()
 {
     const std::time_t teraz = std::time(nullptr);
-    std::tm miestny{};
-    localtime_r(&teraz, &miestny);
+    const std::tm miestny = MiestnyCas(teraz);
     return {miestny.tm_year + 1900, miestny.tm_mon + 1, miestny.tm_mday};
+}
+
+Datum DatumKalendara(std::string_view text)
+{
+    return PrecitajDatum(text).value_or(Dnes());
 }

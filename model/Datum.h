@@ -23,3 +23,6 @@ std::optional<Datum> PrecitajDatum(std::string_view text);
 
 // Today in the computer's time zone.
 Datum Dnes();
+
+// Where the calendar opens for a date field's text: the date it holds, or today.
+Datum DatumKalendara(std::string_view text);

@@ -1,5 +1,7 @@
 #include "JednotkoveVozidla.h"
 
+#include "FormatCisel.h"
+
 PrepocetJV PrepocitajNaJV(const PocetVozidiel& pocty)
 {
     std::array<double, 4> realne{};
@@ -16,4 +18,13 @@ PrepocetJV PrepocitajNeceleNaJV(const std::array<double, 4>& pocty)
         p.Spolu += p.Kategorie[i];
     }
     return p;
+}
+
+std::array<std::string, 5> TextyJV(const PrepocetJV& prepocet, std::string_view oddelovac)
+{
+    std::array<std::string, 5> texty;
+    for (std::size_t i = 0; i < prepocet.Kategorie.size(); ++i)
+        texty[i] = FormatPevne(prepocet.Kategorie[i], 1, oddelovac);
+    texty[4] = FormatPevne(prepocet.Spolu, 1, oddelovac);
+    return texty;
 }

@@ -97,3 +97,17 @@ std::string StupenKvality(double me, double kmax, double tc)
         return "D";
     return "E";
 }
+
+int PruhyPolozky(int polozka)
+{
+    return polozka + 1;
+}
+
+std::optional<int> PolozkaPruhov(int pruhy)
+{
+    if (pruhy >= 1 && pruhy <= static_cast<int>(kPolozkyPruhov.size()))
+        return pruhy - 1;
+    if (pruhy == 0)
+        return -1;
+    return std::nullopt;
+}

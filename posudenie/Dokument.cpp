@@ -2,76 +2,34 @@
 
 #include "HodnotyPoli.h"
 #include "Metoda.h"
-#include "OtazkaUlozenia.h"
 #include "Pripona.h"
 #include "Spravy.h"
 #include "Subor.h"
 #include "SuhrnKrizovatky.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <utility>
 #include <variant>
-
-namespace {
-
-// The caption names the file by its full path, also when it came as a relative one.
-std::string PlnaCesta(const std::string& cesta)
-{
-    return std::filesystem::absolute(std::filesystem::path(cesta)).lexically_normal().string();
-}
-
-std::string SLomkou(std::string priecinok)
-{
-    if (!priecinok.empty() && priecinok.back() != '/')
-        priecinok += '/';
-    return priecinok;
-}
-
-} // namespace
-
-std::string Dokument::Domov()
-{
-    const char* domov = std::getenv("HOME");
-    return domov ? std::string(domov) : std::string();
-}
-
-std::string Dokument::PriecinokDialogu(const std::string& nazovSuboru,
-                                       const std::string& poslednyVDialogu,
-                                       const std::string& domov)
-{
-    namespace fs = std::filesystem;
-    if (!nazovSuboru.empty())
-        return SLomkou(fs::path(nazovSuboru).parent_path().string());
-    if (!poslednyVDialogu.empty())
-        return SLomkou(fs::path(PlnaCesta(poslednyVDialogu)).parent_path().string());
-    return SLomkou(domov);
-}
-
-std::string Dokument::NavrhPdf(const std::string& nazovSuboru, const std::string& poslednyPdf,
-                               const std::string& domov)
-{
-    const std::string priecinok = PriecinokDialogu(nazovSuboru, poslednyPdf, domov);
-    if (nazovSuboru.empty())
-        return priecinok;
-    return priecinok + std::filesystem::path(nazovSuboru).stem().string() + ".pdf";
-}
-
-std::string Dokument::NavrhPdf(const std::string& poslednyPdf) const
-{
-    return NavrhPdf(nazovSuboru_, poslednyPdf, Domov());
-}
 
 Dokument::Dokument(Pouzivatel& pouzivatel, std::function<std::string()> dnes)
     : pouzivatel_(pouzivatel)
     , dnes_(std::move(dnes))
+    , subor_(pouzivatel,
+             {{},
+              kPriponaPosudenia,
+              [](const std::string& cesta) { return !JeSuborKrizovatky(cesta); }},
+             {[this](const std::filesystem::path& cesta) {
+                  ZapisSubor(cesta, posudenie_.zadanie, posudenie_.vysledky);
+              },
+              [this](const std::filesystem::path& cesta) { return Citaj(cesta); },
+              [this] { NovePosudenie(); },
+              {}})
 {
     posudenie_.zadanie.Datum = dnes_();
 }
 
 Zadanie& Dokument::Uprav()
 {
-    zmena_ = true;
+    subor_.NastavZmenu(true);
     return posudenie_.zadanie;
 }
 
@@ -93,6 +51,22 @@ VypocetVysledok Dokument::Vypocitaj(std::string_view oddelovac)
     for (const Sprava& sprava : vypocet.Spravy)
         pouzivatel_.Oznam(sprava);
     return vypocet;
+}
+
+Dokument::PripravaProtokolu Dokument::PripravProtokol(std::string_view oddelovac)
+{
+    VypocetVysledok vypocet = Vypocitaj(oddelovac);
+    const bool mozny = vypocet.Vykonany || !posudenie_.vysledky.Kvalita.empty();
+    return {std::move(vypocet), mozny};
+}
+
+std::optional<Zadanie> Dokument::ZadanieRezervy(std::string_view oddelovac) const
+{
+    Zadanie z = posudenie_.zadanie;
+    Vysledky v;
+    if (!::Vypocitaj(z, v, oddelovac).Vykonany)
+        return std::nullopt;
+    return z;
 }
 
 void Dokument::ZvolPruhyOkruhu(int pruhy)
@@ -156,159 +130,49 @@ bool Dokument::PrepocitajNaJV(const std::function<void(const PrepocetJV&)>& zobr
     return true;
 }
 
-std::string Dokument::CestaPdf()
-{
-    const std::string vybrana = pouzivatel_.SuborPdf("Export do súboru", NavrhPdf(poslednyPdf_));
-    if (vybrana.empty())
-        return {};
-    poslednyPdf_ = SPriponou(vybrana, kPriponaPdf);
-    return poslednyPdf_;
-}
-
-bool Dokument::PonukniUlozenie()
-{
-    return ::PonukniUlozenie(pouzivatel_, zmena_, [this] { return Uloz(); });
-}
-
-void Dokument::Zapis()
-{
-    ZapisSubor(std::filesystem::path(nazovSuboru_), posudenie_.zadanie, posudenie_.vysledky);
-    totoznost_ = ZistiTotoznost(nazovSuboru_);
-    zmena_ = false;
-}
-
-bool Dokument::SmiePrepisat()
-{
-    if (!totoznost_.Existuje)
-        return true;
-    const TotoznostSuboru teraz = ZistiTotoznost(nazovSuboru_);
-    // A file deleted since holds nobody's work: it is saved again without asking.
-    if (!teraz.Existuje || teraz == totoznost_)
-        return true;
-    return pouzivatel_.Potvrdenie("Súbor „" + nazovSuboru_ +
-                                  "“ sa od otvorenia zmenil na disku. Prepísať ho týmto "
-                                  "posúdením?");
-}
-
-bool Dokument::Uloz()
-{
-    if (!maSubor_)
-        return UlozAko();
-    // Zrušiť keeps the work in the window and the file as the other writer left it.
-    if (!SmiePrepisat())
-        return false;
-    Zapis();
-    return true;
-}
-
-bool Dokument::UlozAko()
-{
-    const std::string vybrana = pouzivatel_.SuborUlozit(
-        "Uložiť súbor ako ...", PriecinokDialogu(nazovSuboru_, posledneUlozenie_, Domov()));
-    if (vybrana.empty())
-        return false;
-    // The open dialog lists "*.kr1" only: a name that does not end so would
-    // be saved out of its sight ("Vjazd č. 2" has " 2" for an extension).
-    const std::string cesta = SPriponou(vybrana, kPriponaPosudenia);
-    posledneUlozenie_ = cesta;
-    // The chosen name stays bound even when the write fails: the next Save
-    // tries the same file again.
-    maSubor_ = true;
-    nazovSuboru_ = PlnaCesta(cesta);
-    titulok_ = std::string(kNazovProgramu) + " - " + nazovSuboru_;
-    totoznost_ = {};
-    Zapis();
-    return true;
-}
-
 Dokument::Nahrada Dokument::Novy()
 {
-    if (!PonukniUlozenie())
-        return Nahrada::Ziadna;
-    maSubor_ = false;
-    nazovSuboru_.clear();
-    totoznost_ = {};
-    titulok_ = std::string(kNazovProgramu) + " - ";
-    NovePosudenie();
-    return Nahrada::Nove;
+    return subor_.Novy() ? Nahrada::Nove : Nahrada::Ziadna;
 }
 
 Dokument::Nahrada Dokument::Otvor()
 {
-    if (!PonukniUlozenie())
-        return Nahrada::Ziadna;
-    const std::string cesta = pouzivatel_.SuborOtvorit(
-        "Otvoriť súbor", PriecinokDialogu(nazovSuboru_, posledneOtvorenie_, Domov()));
-    if (cesta.empty())
-        return Nahrada::Ziadna;
-    posledneOtvorenie_ = cesta;
-    if (krizovatky_ && JeSuborKrizovatky(cesta)) {
-        krizovatky_(cesta);
-        return Nahrada::Ziadna;
-    }
-    return OtvorSubor(cesta);
-}
-
-Dokument::Nahrada Dokument::OtvorSuborPoOtazke(const std::string& cesta)
-{
-    if (!PonukniUlozenie())
-        return Nahrada::Ziadna;
-    return OtvorSubor(cesta);
-}
-
-Dokument::Nahrada Dokument::PrevezmiVjazd(const Posudenie& vjazd)
-{
-    if (!PonukniUlozenie())
-        return Nahrada::Ziadna;
-    maSubor_ = false;
-    nazovSuboru_.clear();
-    titulok_ = std::string(kNazovProgramu) + " - ";
-    Prevezmi(vjazd);
-    // No file holds it yet: closing or replacing it asks to save.
-    zmena_ = true;
-    // The inputs and the results stand as after an open.
-    return Nahrada::ZoSuboru;
+    return subor_.Otvor() ? Nahrada::ZoSuboru : Nahrada::Ziadna;
 }
 
 Dokument::Nahrada Dokument::OtvorSubor(const std::string& cesta)
 {
-    const std::string plna = PlnaCesta(cesta);
-    // Taken before the read: a change while it reads is asked about at the next save.
-    const TotoznostSuboru totoznost = ZistiTotoznost(plna);
+    return subor_.OtvorSubor(cesta) ? Nahrada::ZoSuboru : Nahrada::Ziadna;
+}
+
+Dokument::Nahrada Dokument::PrevezmiVjazd(const Posudenie& vjazd)
+{
+    // The inputs and the results stand as after an open.
+    return subor_.PrevezmiNeulozene([this, &vjazd] { Prevezmi(vjazd); }) ? Nahrada::ZoSuboru
+                                                                         : Nahrada::Ziadna;
+}
+
+bool Dokument::Citaj(const std::filesystem::path& cesta)
+{
     // A file that cannot be read throws here, before anything of the
-    // assessment or its binding has changed; the error names the file as the
-    // user named it.
+    // assessment has changed; the error names the file as the user named it.
     const VysledokNacitania vysledok =
-        NacitajSubor(std::filesystem::path(cesta), posudenie_.zadanie.PruhyOkruhu,
-                     posudenie_.zadanie.PruhyVjazdu);
-
-    if (const auto* precitane = std::get_if<Posudenie>(&vysledok)) {
-        maSubor_ = true;
-        nazovSuboru_ = plna;
-        titulok_ = std::string(kNazovProgramu) + " - " + nazovSuboru_;
-        totoznost_ = totoznost;
-        Prevezmi(*precitane);
-        // The field limits the count; the user hears it, as the computation tells it.
-        if (posudenie_.zadanie.Peso != precitane->zadanie.Peso)
-            pouzivatel_.Oznam({DruhSpravy::Informacia, std::string(kSpravaChodciMimoRozsahu)});
-        return Nahrada::ZoSuboru;
+        NacitajSubor(cesta, posudenie_.zadanie.PruhyOkruhu, posudenie_.zadanie.PruhyVjazdu);
+    if (const auto* odmietnutie = std::get_if<Sprava>(&vysledok)) {
+        pouzivatel_.Oznam(*odmietnutie);
+        return false;
     }
-
-    pouzivatel_.Oznam(std::get<Sprava>(vysledok));
-    // The file was refused: what was open before gives way to a new
-    // assessment, without asking again.
-    zmena_ = false;
-    return Novy();
+    const Posudenie& precitane = std::get<Posudenie>(vysledok);
+    Prevezmi(precitane);
+    // The field limits the count; the user hears it, as the computation tells it.
+    if (posudenie_.zadanie.Peso != precitane.zadanie.Peso)
+        pouzivatel_.Oznam({DruhSpravy::Informacia, std::string(kSpravaChodciMimoRozsahu)});
+    return true;
 }
 
 bool Dokument::Koniec()
 {
     return pouzivatel_.Potvrdenie("Chcete ukončiť program?");
-}
-
-bool Dokument::Zatvor()
-{
-    return PonukniUlozenie();
 }
 
 void Dokument::NovePosudenie()
@@ -325,7 +189,7 @@ void Dokument::NovePosudenie()
     z.Beta = z.Gama = 0;
     z.Peso = 0;
     posudenie_.vysledky = Vysledky{};
-    zmena_ = false;
+    subor_.NastavZmenu(false);
 }
 
 void Dokument::Prevezmi(const Posudenie& precitane)
@@ -335,6 +199,7 @@ void Dokument::Prevezmi(const Posudenie& precitane)
     posudenie_.zadanie = ZadanieAkoVOkne(precitane.zadanie);
     posudenie_.vysledky = precitane.vysledky;
     // A pedestrian count the field had to limit is no longer the file's either.
-    zmena_ = ZaokruhliVOkne(precitane.zadanie) || posudenie_.zadanie.Peso != precitane.zadanie.Peso;
+    subor_.NastavZmenu(ZaokruhliVOkne(precitane.zadanie) ||
+                       posudenie_.zadanie.Peso != precitane.zadanie.Peso);
     tok_ = Tok::Okruh;
 }

@@ -6,20 +6,18 @@
 #include "JednotkoveVozidla.h"
 #include "Posudenie.h"
 #include "Pouzivatel.h"
-#include "TotoznostSuboru.h"
-#include "Verzia.h"
+#include "ViazbaSuboru.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 class Dokument {
 public:
-    // The caption of a window with no file bound yet.
-    static constexpr std::string_view kNazovProgramu = kTitulokProgramu;
-
     // What a command did to the assessment, so that the window shows it again.
     enum class Nahrada { Ziadna, Nove, ZoSuboru };
 
@@ -30,12 +28,12 @@ public:
     Dokument(Pouzivatel& pouzivatel, std::function<std::string()> dnes);
 
     const Posudenie& Obsah() const { return posudenie_; }
-    bool Zmena() const { return zmena_; }
-    bool MaSubor() const { return maSubor_; }
+    bool Zmena() const { return subor_.Zmena(); }
+    bool MaSubor() const { return subor_.MaSubor(); }
     // The full path of the bound file; empty when none is bound.
-    const std::string& NazovSuboru() const { return nazovSuboru_; }
-    // The caption: the program alone until New, Open or Save As names the file.
-    const std::string& Titulok() const { return titulok_; }
+    const std::string& NazovSuboru() const { return subor_.NazovSuboru(); }
+    // The caption: the program, and the file's full path once one is bound.
+    std::string Titulok() const { return subor_.Titulok(); }
 
     // The user's edit of an input: the assessment has changed.
     Zadanie& Uprav();
@@ -44,6 +42,19 @@ public:
     // coefficients and its results, no change to save. A refused one changes
     // nothing.
     VypocetVysledok Vypocitaj(std::string_view oddelovac);
+    // Before the protocol is shown, printed or exported: the computation as
+    // above; false when it was refused and the assessment holds no results
+    // to put in a protocol (its message has told why). A refused computation
+    // of an assessment that has results leaves them for the protocol.
+    struct PripravaProtokolu {
+        VypocetVysledok vypocet;
+        bool mozny; // the protocol may be made
+    };
+    PripravaProtokolu PripravProtokol(std::string_view oddelovac);
+    // The inputs the reserve window follows: those of a computation that
+    // runs on them (done on a copy, the document stays as it is), none when
+    // it is refused and the reserve has nothing to show.
+    std::optional<Zadanie> ZadanieRezervy(std::string_view oddelovac) const;
 
     // A lane count chosen in its list (1..3): the coefficient it governs
     // takes its default for that count.
@@ -64,16 +75,15 @@ public:
     // The path the protocol's PDF goes to, asked in the save dialog, which
     // opens with the name chosen last; ".pdf" is added where the name lacks
     // it. Empty when the dialog was cancelled.
-    std::string CestaPdf();
+    std::string CestaPdf() { return subor_.CestaPdf(); }
 
     // The commands. A failed read or write throws ChybaSuboru and leaves the
-    // change flag as it was.
+    // change flag as it was; a refused file is told and changes nothing.
     Nahrada Novy();
     Nahrada Otvor();
-    // Open once the file is chosen (from the open dialog or the command line).
+    // A file chosen elsewhere (another window, the command line): the save
+    // prompt, then the file.
     Nahrada OtvorSubor(const std::string& cesta);
-    // Open a file chosen in another window: the save prompt first.
-    Nahrada OtvorSuborPoOtazke(const std::string& cesta);
     // An entry of a roundabout as a new assessment, bound to no file and not
     // yet saved, after the save prompt: the inputs as its fields keep them,
     // and its results.
@@ -82,31 +92,16 @@ public:
     // `otvor`, which opens it in its own window; this assessment stays.
     void PresmerujKrizovatky(std::function<void(const std::string&)> otvor)
     {
-        krizovatky_ = std::move(otvor);
+        subor_.PresmerujInyDruh(std::move(otvor));
     }
     // False when the save dialog was cancelled.
-    bool Uloz();
-    bool UlozAko();
+    bool Uloz() { return subor_.Uloz(); }
+    bool UlozAko() { return subor_.UlozAko(); }
     // Exit: true when the user confirmed, and the window closes.
     bool Koniec();
     // The window closes: true when the program may end, false when the user
     // chose to stay (Zrušiť, or no file name for the save).
-    bool Zatvor();
-
-    // The user's home folder, where the dialogs open before any work is done;
-    // empty when there is none.
-    static std::string Domov();
-    // Where a file dialog opens, as a folder ending in "/": the folder of the
-    // bound file; without one, the folder of the name last chosen in that
-    // dialog; without that, the home folder (empty when there is none).
-    static std::string PriecinokDialogu(const std::string& nazovSuboru,
-                                        const std::string& poslednyVDialogu,
-                                        const std::string& domov);
-    // What the PDF export's dialog proposes: the bound file's name with
-    // ".pdf" in its folder; without a file, the folder alone, as above.
-    static std::string NavrhPdf(const std::string& nazovSuboru, const std::string& poslednyPdf,
-                                const std::string& domov);
-    std::string NavrhPdf(const std::string& poslednyPdf) const;
+    bool Zatvor() { return subor_.Zatvor(); }
 
     // Empties the assessment as New does after its prompt and the unbinding:
     // the author and the lane counts stay.
@@ -117,28 +112,11 @@ public:
     void Prevezmi(const Posudenie& precitane);
 
 private:
-    // The save prompt before changes could be lost: true when the command may
-    // go on (saved, or the user chose not to save).
-    bool PonukniUlozenie();
-    // Before Save writes over the bound file: true when it is the file the
-    // open or the last save left there, or the user lets it be overwritten.
-    bool SmiePrepisat();
-    void Zapis();
+    bool Citaj(const std::filesystem::path& cesta);
 
     Pouzivatel& pouzivatel_;
     std::function<std::string()> dnes_;
-    std::function<void(const std::string&)> krizovatky_;
     Posudenie posudenie_;
-    bool zmena_ = false;
-    bool maSubor_ = false;
-    std::string nazovSuboru_;
-    std::string titulok_{kNazovProgramu};
-    // The bound file as the open or the last save left it; none after Save As
-    // until its write is done, since the user chose to overwrite that name.
-    TotoznostSuboru totoznost_;
-    // The file dialogs open with the name last chosen in each.
-    std::string posledneOtvorenie_;
-    std::string posledneUlozenie_;
-    std::string poslednyPdf_;
     Tok tok_ = Tok::Okruh;
+    ViazbaSuboru subor_;
 };

@@ -1,9 +1,9 @@
 #include "DokumentKrizovatky.h"
 
 #include "Cp1250.h"
-#include "Dokument.h"
+#include "MenoSuboru.h"
 #include "Metoda.h"
-#include "OtazkaUlozenia.h"
+#include "Platforma.h"
 #include "Pripona.h"
 #include "ScitanieDopravy.h"
 #include "Subor.h"
@@ -11,22 +11,10 @@
 #include "SuhrnKrizovatky.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 #include <variant>
 
 namespace {
-
-std::string PlnaCesta(const std::string& cesta)
-{
-    return std::filesystem::absolute(std::filesystem::path(cesta)).lexically_normal().string();
-}
-
-// The dialogs open where the work is, as the assessment's do.
-std::string PriecinokDialogu(const std::string& nazovSuboru, const std::string& posledny)
-{
-    return Dokument::PriecinokDialogu(nazovSuboru, posledny, Dokument::Domov());
-}
 
 std::string NazovRamena(std::size_t index)
 {
@@ -59,13 +47,6 @@ void OdoberZ(OkruznaKrizovatka& k, std::size_t index)
         riadok.erase(riadok.begin() + i);
 }
 
-std::string MalymiPismenami(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char znak) { return static_cast<char>(std::tolower(znak)); });
-    return text;
-}
-
 } // namespace
 
 DokumentKrizovatky::DokumentKrizovatky(Pouzivatel& pouzivatel, std::function<std::string()> dnes,
@@ -73,7 +54,12 @@ DokumentKrizovatky::DokumentKrizovatky(Pouzivatel& pouzivatel, std::function<std
     : pouzivatel_(pouzivatel)
     , dnes_(std::move(dnes))
     , oddelovac_(std::move(oddelovac))
-    , titulok_(std::string(Dokument::kNazovProgramu) + " - " + std::string(kNazovOkna))
+    , subor_(pouzivatel, {kNazovOkna, kPriponaKrizovatky, JeSuborKrizovatky},
+             {[this](const std::filesystem::path& cesta) { ZapisKrizovatku(cesta, krizovatka_); },
+              [this](const std::filesystem::path& cesta) { return Citaj(cesta); },
+              [this] { NovaKrizovatka(); },
+              // Undoing back to what the file holds leaves nothing unsaved.
+              [this] { historia_.OznacUlozene(); }})
 {
     NovaKrizovatka();
 }
@@ -92,7 +78,7 @@ void DokumentKrizovatky::Uprav(const std::function<void(OkruznaKrizovatka&)>& up
 void DokumentKrizovatky::ZobrazStav()
 {
     krizovatka_ = historia_.Stav();
-    zmena_ = !historia_.JeUlozeny();
+    subor_.NastavZmenu(!historia_.JeUlozeny());
     Vypocitaj();
 }
 
@@ -239,118 +225,33 @@ void DokumentKrizovatky::NovaKrizovatka()
     ZobrazStav();
 }
 
-bool DokumentKrizovatky::PonukniUlozenie()
+bool DokumentKrizovatky::Citaj(const std::filesystem::path& cesta)
 {
-    return ::PonukniUlozenie(pouzivatel_, zmena_, [this] { return Uloz(); });
-}
-
-void DokumentKrizovatky::Naviaz(const std::string& cesta)
-{
-    maSubor_ = true;
-    nazovSuboru_ = PlnaCesta(cesta);
-    titulok_ = std::string(Dokument::kNazovProgramu) + " - " + std::string(kNazovOkna) + " - " +
-               nazovSuboru_;
-}
-
-void DokumentKrizovatky::Zapis()
-{
-    ZapisKrizovatku(std::filesystem::path(nazovSuboru_), krizovatka_);
-    historia_.OznacUlozene();
-    zmena_ = false;
-}
-
-bool DokumentKrizovatky::Uloz()
-{
-    if (!maSubor_)
-        return UlozAko();
-    Zapis();
-    return true;
-}
-
-bool DokumentKrizovatky::UlozAko()
-{
-    const std::string vybrana = pouzivatel_.SuborUlozit(
-        "Uložiť súbor ako ...", PriecinokDialogu(nazovSuboru_, posledneUlozenie_));
-    if (vybrana.empty())
-        return false;
-    const std::string cesta = SPriponou(vybrana, kPriponaKrizovatky);
-    posledneUlozenie_ = cesta;
-    // As for ".kr1": the name stays bound when the write fails, so that the
-    // next Save tries the same file again.
-    Naviaz(cesta);
-    Zapis();
-    return true;
-}
-
-bool DokumentKrizovatky::Novy()
-{
-    if (!PonukniUlozenie())
-        return false;
-    maSubor_ = false;
-    nazovSuboru_.clear();
-    titulok_ = std::string(Dokument::kNazovProgramu) + " - " + std::string(kNazovOkna);
-    NovaKrizovatka();
-    return true;
-}
-
-bool DokumentKrizovatky::Otvor()
-{
-    if (!PonukniUlozenie())
-        return false;
-    const std::string cesta = pouzivatel_.SuborOtvorit(
-        "Otvoriť súbor", PriecinokDialogu(nazovSuboru_, posledneOtvorenie_));
-    if (cesta.empty())
-        return false;
-    posledneOtvorenie_ = cesta;
-    if (!JeSuborKrizovatky(cesta) && inyDruh_) {
-        inyDruh_(cesta);
-        return false;
-    }
-    return Citaj(cesta);
-}
-
-bool DokumentKrizovatky::OtvorSubor(const std::string& cesta)
-{
-    return PonukniUlozenie() && Citaj(cesta);
-}
-
-bool DokumentKrizovatky::Citaj(const std::string& cesta)
-{
-    const std::string plna = PlnaCesta(cesta);
     // A file that cannot be read throws, and one that is refused is told:
     // either way the roundabout that is open stays as it was.
-    VysledokKrizovatky vysledok = NacitajKrizovatku(std::filesystem::path(plna));
+    VysledokKrizovatky vysledok = NacitajKrizovatku(cesta);
     if (const auto* odmietnutie = std::get_if<Sprava>(&vysledok)) {
         pouzivatel_.Oznam(*odmietnutie);
         return false;
     }
     historia_.Zacni(std::get<OkruznaKrizovatka>(std::move(vysledok)));
-    Naviaz(plna);
     ZobrazStav();
     return true;
 }
 
-bool DokumentKrizovatky::Zatvor()
-{
-    return PonukniUlozenie();
-}
-
 bool DokumentKrizovatky::NacitajScitanie()
 {
-    const std::string cesta = pouzivatel_.SuborScitania(
-        "Načítať sčítanie dopravy", PriecinokDialogu(nazovSuboru_, posledneScitanie_));
+    const std::string cesta = subor_.SuborScitania();
     if (cesta.empty())
         return false;
-    posledneScitanie_ = cesta;
     // A file that cannot be read throws before anything has changed.
-    const std::string obsah = PrecitajSubor(std::filesystem::path(cesta));
+    const std::string obsah = PrecitajSubor(CestaZUtf8(cesta));
     OkruznaKrizovatka nova = krizovatka_;
     const std::string odmietnutie = ::NacitajScitanie(obsah, nova);
     if (!odmietnutie.empty()) {
-        pouzivatel_.Oznam(
-            {DruhSpravy::Varovanie, "Súbor „" + std::filesystem::path(cesta).filename().string() +
-                                        "“ sa nedá načítať.\n" + odmietnutie +
-                                        "\nMatica odbočovacích pohybov zostala bez zmeny."});
+        pouzivatel_.Oznam({DruhSpravy::Varovanie,
+                           "Súbor „" + Utf8(CestaZUtf8(cesta).filename()) + "“ sa nedá načítať.\n" +
+                               odmietnutie + "\nMatica odbočovacích pohybov zostala bez zmeny."});
         return false;
     }
     const bool maDopravu =
@@ -365,7 +266,26 @@ bool DokumentKrizovatky::NacitajScitanie()
     return true;
 }
 
+std::size_t DokumentKrizovatky::UlozVjazdy()
+{
+    const std::string priecinok = subor_.Priecinok("Uložiť vjazdy ako .kr1");
+    if (priecinok.empty())
+        return 0;
+    const std::optional<std::size_t> zapisane = ZapisVjazdy(CestaZUtf8(priecinok));
+    // Cancelled before anything was written: nothing to tell.
+    if (!zapisane)
+        return 0;
+    pouzivatel_.Oznam(
+        {DruhSpravy::Informacia, "Uložené súbory vjazdov: " + std::to_string(*zapisane) + "."});
+    return *zapisane;
+}
+
 std::size_t DokumentKrizovatky::UlozVjazdy(const std::filesystem::path& priecinok)
+{
+    return ZapisVjazdy(priecinok).value_or(0);
+}
+
+std::optional<std::size_t> DokumentKrizovatky::ZapisVjazdy(const std::filesystem::path& priecinok)
 {
     const std::vector<std::string> zmenene = TextyMimoCp1250(krizovatka_);
     if (!zmenene.empty()) {
@@ -374,7 +294,7 @@ std::size_t DokumentKrizovatky::UlozVjazdy(const std::filesystem::path& priecino
         for (const std::string& riadok : zmenene)
             text += "\n" + riadok;
         if (!pouzivatel_.Potvrdenie(text + "\nUložiť vjazdy aj tak?"))
-            return 0;
+            return std::nullopt;
     }
     // An entry whose flow a field could not hold is not written limited.
     std::string odmietnute;
@@ -389,7 +309,7 @@ std::size_t DokumentKrizovatky::UlozVjazdy(const std::filesystem::path& priecino
     for (std::size_t i = 0; i < mena.size(); ++i) {
         if (!TokyMimoRozsahu(posudenie_.toky[i], oddelovac_).empty())
             continue;
-        const std::filesystem::path cesta = priecinok / mena[i];
+        const std::filesystem::path cesta = priecinok / CestaZUtf8(mena[i]);
         if (std::filesystem::exists(cesta)) {
             const auto odpoved =
                 pouzivatel_.OtazkaUlozit("Súbor „" + mena[i] + "“ už existuje. Nahradiť ho?");
@@ -407,30 +327,10 @@ std::size_t DokumentKrizovatky::UlozVjazdy(const std::filesystem::path& priecino
 
 std::vector<std::string> MenaSuborovVjazdov(const OkruznaKrizovatka& krizovatka)
 {
-    std::vector<std::string> mena;
-    std::vector<std::string> porovnanie;
-    for (std::size_t i = 0; i < krizovatka.Ramena.size(); ++i) {
-        std::string meno = krizovatka.Ramena[i].Nazov;
-        for (char& znak : meno) {
-            const auto bajt = static_cast<unsigned char>(znak);
-            if (bajt < 0x20 || std::string_view("/\\:*?\"<>|").find(znak) != std::string_view::npos)
-                znak = '_';
-        }
-        // Blanks and full stops at the ends make names that some systems drop or hide.
-        const auto okraj = meno.find_first_not_of(" .");
-        meno = okraj == std::string::npos ? std::string() : meno.substr(okraj);
-        meno.erase(meno.find_last_not_of(" .") + 1);
-        if (meno.empty())
-            meno = NazovRamena(i);
-        std::string kandidat = meno;
-        for (int poradie = 2; std::find(porovnanie.begin(), porovnanie.end(),
-                                        MalymiPismenami(kandidat)) != porovnanie.end();
-             ++poradie)
-            kandidat = meno + " (" + std::to_string(poradie) + ")";
-        porovnanie.push_back(MalymiPismenami(kandidat));
-        mena.push_back(kandidat + ".kr1");
-    }
-    return mena;
+    std::vector<std::string> nazvy;
+    for (const Rameno& rameno : krizovatka.Ramena)
+        nazvy.push_back(rameno.Nazov);
+    return MenaSuborov(nazvy, kPriponaPosudenia, NazovRamena);
 }
 
 std::vector<std::string> TextyMimoCp1250(const OkruznaKrizovatka& krizovatka)
@@ -465,8 +365,9 @@ std::string DokumentKrizovatky::DovodBezProtokolu() const
     return {};
 }
 
-bool DokumentKrizovatky::OverProtokol()
+bool DokumentKrizovatky::PripravProtokol()
 {
+    Vypocitaj();
     const std::string dovod = DovodBezProtokolu();
     if (!dovod.empty())
         pouzivatel_.Oznam({DruhSpravy::Varovanie, dovod});
@@ -475,12 +376,7 @@ bool DokumentKrizovatky::OverProtokol()
 
 std::string DokumentKrizovatky::CestaPdf()
 {
-    if (!OverProtokol())
+    if (!PripravProtokol())
         return {};
-    const std::string vybrana = pouzivatel_.SuborPdf(
-        "Export do súboru", Dokument::NavrhPdf(nazovSuboru_, poslednyPdf_, Dokument::Domov()));
-    if (vybrana.empty())
-        return {};
-    poslednyPdf_ = SPriponou(vybrana, kPriponaPdf);
-    return poslednyPdf_;
+    return subor_.CestaPdf();
 }

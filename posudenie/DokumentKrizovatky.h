@@ -8,6 +8,7 @@
 #include "OkruznaKrizovatka.h"
 #include "Posudenie.h"
 #include "Pouzivatel.h"
+#include "ViazbaSuboru.h"
 #include "VlozenieBloku.h"
 
 #include <cstddef>
@@ -33,10 +34,10 @@ public:
     const OkruznaKrizovatka& Obsah() const { return krizovatka_; }
     // Every entry computed from the roundabout as it stands now.
     const PosudenieKrizovatky& Posudok() const { return posudenie_; }
-    bool Zmena() const { return zmena_; }
-    bool MaSubor() const { return maSubor_; }
-    const std::string& NazovSuboru() const { return nazovSuboru_; }
-    const std::string& Titulok() const { return titulok_; }
+    bool Zmena() const { return subor_.Zmena(); }
+    bool MaSubor() const { return subor_.MaSubor(); }
+    const std::string& NazovSuboru() const { return subor_.NazovSuboru(); }
+    std::string Titulok() const { return subor_.Titulok(); }
 
     // The user's edit: the roundabout has changed and every entry is computed
     // again. `popis` is what Undo names it; edits of one `skupina` in a row
@@ -83,23 +84,24 @@ public:
     // nothing.
     std::optional<::Posudenie> OtvorVjazd(std::size_t index);
 
-    // The commands. A failed read or write throws ChybaSuboru and leaves the
-    // change flag as it was. New and Open say true when the roundabout was
-    // replaced.
-    bool Novy();
-    bool Otvor();
-    // Open a chosen file, after the save prompt.
-    bool OtvorSubor(const std::string& cesta);
-    bool Uloz();
-    bool UlozAko();
+    // The commands, with the assessment's rules (ViazbaSuboru). A failed
+    // read or write throws ChybaSuboru and leaves the change flag as it was;
+    // a refused file is told and changes nothing. New and Open say true when
+    // the roundabout was replaced.
+    bool Novy() { return subor_.Novy(); }
+    bool Otvor() { return subor_.Otvor(); }
+    // A file chosen elsewhere: the save prompt, then the file.
+    bool OtvorSubor(const std::string& cesta) { return subor_.OtvorSubor(cesta); }
+    bool Uloz() { return subor_.Uloz(); }
+    bool UlozAko() { return subor_.UlozAko(); }
     // The window closes: false when the user chose to stay.
-    bool Zatvor();
+    bool Zatvor() { return subor_.Zatvor(); }
 
     // A file the open dialog gave that is not a roundabout's (a ".kr1") goes
     // to `otvor` instead, which opens it in its own window.
     void PresmerujInyDruh(std::function<void(const std::string&)> otvor)
     {
-        inyDruh_ = std::move(otvor);
+        subor_.PresmerujInyDruh(std::move(otvor));
     }
 
     // "Načítať sčítanie dopravy…": a traffic count the user chooses fills the
@@ -108,6 +110,10 @@ public:
     // replaced only after the user's OK. True when the matrix was filled.
     bool NacitajScitanie();
 
+    // "Uložiť vjazdy ako .kr1…": the folder asked for (the dialog opens in
+    // the one chosen last), the files written as below, and how many were
+    // told. The number of files written.
+    std::size_t UlozVjazdy();
     // One ".kr1" for each entry into `priecinok`, named after its arm; before
     // an existing file is replaced the user is asked: Yes replaces it, No
     // keeps it, Cancel writes no more. Texts that code page 1250 cannot hold
@@ -116,42 +122,34 @@ public:
     // and the user is told. The number of files written.
     std::size_t UlozVjazdy(const std::filesystem::path& priecinok);
 
-    // The protocol of the whole roundabout has a page for every entry, so it
-    // is made only when every entry was computed: otherwise the user is
-    // warned which entry stopped it and why, and false.
-    bool OverProtokol();
+    // Before the protocol is shown, printed or exported: every entry is
+    // computed again. The protocol of the whole roundabout has a page for
+    // every entry, so it is made only when every entry was computed:
+    // otherwise the user is warned which entry stopped it and why, and false.
+    bool PripravProtokol();
     // Why not, in that warning's words; empty when every entry was computed.
     std::string DovodBezProtokolu() const;
-    // The path the protocol's PDF goes to, after OverProtokol: the save
+    // The path the protocol's PDF goes to, after PripravProtokol: the save
     // dialog proposes the file's name with ".pdf" in its folder, as the
     // assessment's does, and ".pdf" is added where the chosen name lacks it.
     // Empty when the protocol cannot be made or the dialog was cancelled.
     std::string CestaPdf();
 
 private:
-    bool PonukniUlozenie();
+    bool Citaj(const std::filesystem::path& cesta);
+    void NovaKrizovatka();
     // The history's state becomes the roundabout, computed.
     void ZobrazStav();
-    bool Citaj(const std::string& cesta);
-    void Zapis();
-    void Naviaz(const std::string& cesta);
-    void NovaKrizovatka();
+    // Nothing when the user cancelled before anything was written.
+    std::optional<std::size_t> ZapisVjazdy(const std::filesystem::path& priecinok);
 
     Pouzivatel& pouzivatel_;
     std::function<std::string()> dnes_;
     std::string oddelovac_;
-    std::function<void(const std::string&)> inyDruh_;
     OkruznaKrizovatka krizovatka_;
     PosudenieKrizovatky posudenie_;
     HistoriaUprav historia_;
-    bool zmena_ = false;
-    bool maSubor_ = false;
-    std::string nazovSuboru_;
-    std::string titulok_;
-    std::string posledneOtvorenie_;
-    std::string posledneUlozenie_;
-    std::string posledneScitanie_;
-    std::string poslednyPdf_;
+    ViazbaSuboru subor_;
 };
 
 // The file names of the entries' ".kr1" files, in the arms' order: each arm's

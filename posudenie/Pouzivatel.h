@@ -25,6 +25,8 @@ public:
     virtual std::string SuborPdf(const std::string& titulok, const std::string& posledny) = 0;
     // A traffic count (a CSV text) to read, likewise.
     virtual std::string SuborScitania(const std::string& titulok, const std::string& posledny) = 0;
+    // A folder to write into, likewise.
+    virtual std::string Priecinok(const std::string& titulok, const std::string& posledny) = 0;
     // A warning or an information, with one OK button.
     virtual void Oznam(const Sprava& sprava) = 0;
 };

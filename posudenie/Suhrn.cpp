@@ -4,6 +4,7 @@
 #include "Dokument.h"
 #include "FormatCisel.h"
 #include "HodnotyPoli.h"
+#include "Platforma.h"
 #include "PouzivatelDavky.h"
 #include "Spravy.h"
 #include "Subor.h"
@@ -50,7 +51,7 @@ PosudenieSuboru PosudSubor(const std::filesystem::path& cesta, std::string_view 
     PouzivatelDavky pouzivatel;
     Dokument dokument(pouzivatel, [] { return std::string(); });
     try {
-        if (dokument.OtvorSubor(cesta.string()) != Dokument::Nahrada::ZoSuboru) {
+        if (dokument.OtvorSubor(Utf8(cesta)) != Dokument::Nahrada::ZoSuboru) {
             // A refused file has said why; the new assessment after it is no result.
             out.Chyba = pouzivatel.Spravy.empty() ? std::string() : pouzivatel.Spravy.front().Text;
             return out;

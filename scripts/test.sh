@@ -18,6 +18,10 @@ cmake --preset asan >/dev/null
 cmake --build --preset asan
 ctest --preset asan
 
+# The core (model/, files/, posudenie/) built for Windows with MinGW-w64 and
+# its tests run under Wine, in a Wine prefix of a temporary folder.
+bash scripts/windows.sh
+
 # Everything in the plain build, the print server, the package and the
 # formatting included, last, so that its summary closes the run.
 cmake --preset dev >/dev/null

@@ -3,6 +3,7 @@
 #include "FormatCisel.h"
 #include "KolieskoLenSFokusom.h"
 #include "Oddelovac.h"
+#include "PoliaZadania.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -160,6 +161,15 @@ void CisloPole::VratHodnotu(double hodnota)
     ZobrazHodnotu();
     if (zmena)
         emit ZmenaHodnoty();
+}
+
+void CisloPole::Nastav(const PoleZadania& pole)
+{
+    setInteger(pole.Cele);
+    setDecimals(pole.Zobrazene);
+    setMinimum(pole.Min);
+    setMaximum(pole.Max);
+    setSingleStep(pole.Krok);
 }
 
 void CisloPole::NastavHodnotu(double hodnota)

@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <optional>
 
+struct PoleZadania;
+
 class CisloPole : public QAbstractSpinBox {
     Q_OBJECT
     Q_PROPERTY(double minimum READ minimum WRITE setMinimum)
@@ -25,6 +27,9 @@ class CisloPole : public QAbstractSpinBox {
 
 public:
     explicit CisloPole(QWidget* parent = nullptr);
+
+    // The range, step and decimals of an input's row of the field table.
+    void Nastav(const PoleZadania& pole);
 
     // The float widened to a double, or the integer.
     double Hodnota() const { return hodnota_; }

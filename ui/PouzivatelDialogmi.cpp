@@ -82,6 +82,11 @@ std::string PouzivatelDialogmi::SuborScitania(const std::string& titulok,
     return dialogy_.SuborOtvorit(ZUtf8(titulok), filter, ZUtf8(posledny)).toStdString();
 }
 
+std::string PouzivatelDialogmi::Priecinok(const std::string& titulok, const std::string& posledny)
+{
+    return dialogy_.Priecinok(ZUtf8(titulok), ZUtf8(posledny)).toStdString();
+}
+
 void PouzivatelDialogmi::Oznam(const Sprava& sprava)
 {
     if (sprava.Druh == DruhSpravy::Varovanie)

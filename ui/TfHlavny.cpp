@@ -7,6 +7,7 @@
 #include "FormatCisel.h"
 #include "JednotkoveVozidla.h"
 #include "KolieskoLenSFokusom.h"
+#include "Metoda.h"
 #include "ObsluhaChyb.h"
 #include "Oddelovac.h"
 #include "Pisma.h"
@@ -35,15 +36,11 @@ namespace {
 // QLineEdit's own maximum length, which stands for no limit.
 constexpr int kBezLimitu = 32767;
 
-// Lane count 1..3 chooses its item, 0 leaves the list without a choice; any
-// other count leaves the list as it was. Runs no handler: those follow the
-// user's choice only.
+// Runs no handler: those follow the user's choice only.
 void NastavPruhy(QComboBox& zoznam, int pruhy)
 {
-    if (pruhy >= 1 && pruhy <= 3)
-        zoznam.setCurrentIndex(pruhy - 1);
-    else if (pruhy == 0)
-        zoznam.setCurrentIndex(-1);
+    if (const std::optional<int> polozka = PolozkaPruhov(pruhy))
+        zoznam.setCurrentIndex(*polozka);
 }
 
 } // namespace
@@ -112,11 +109,7 @@ void TfHlavny::NastavPolia()
     for (const PoleZadania& p : kPoliaZadania) {
         auto* pole = findChild<CisloPole*>(QStringLiteral("ed") + ZUtf8(p.meno));
         Q_ASSERT(pole);
-        pole->setInteger(p.Cele);
-        pole->setDecimals(p.Zobrazene);
-        pole->setMinimum(p.Min);
-        pole->setMaximum(p.Max);
-        pole->setSingleStep(p.Krok);
+        pole->Nastav(p);
     }
 }
 
@@ -255,7 +248,8 @@ void TfHlavny::FormCreate()
 {
     for (QComboBox* zoznam : {ui->cbPruhyOkruhu, ui->cbPruhyVjazdu}) {
         zoznam->clear();
-        zoznam->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+        for (std::string_view polozka : kPolozkyPruhov)
+            zoznam->addItem(ZUtf8(polozka));
     }
     const Zadanie& z = dokument_.Obsah().zadanie;
     NastavPruhy(*ui->cbPruhyOkruhu, z.PruhyOkruhu);
@@ -323,7 +317,11 @@ void TfHlavny::btVypocetClick()
 bool TfHlavny::Vypocet()
 {
     CisloPole::ZobrazHodnotuZameraneho(*this);
-    const VypocetVysledok vypocet = dokument_.Vypocitaj(Oddelovac());
+    return ZobrazVypocet(dokument_.Vypocitaj(Oddelovac()));
+}
+
+bool TfHlavny::ZobrazVypocet(const VypocetVysledok& vypocet)
+{
     if (!vypocet.Vykonany)
         return false;
     // Two decimals, which the fields show exactly: no change is announced.
@@ -410,12 +408,9 @@ void TfHlavny::edKlbakChange()
 
 void TfHlavny::ZobrazJV(const PrepocetJV& prepocet)
 {
-    const std::string oddelovac = Oddelovac();
-    for (std::size_t i = 0; i < prepocet.Kategorie.size(); ++i)
-        ui->sgJV->item(static_cast<int>(i), 0)
-            ->setText(QString::fromStdString(FormatPevne(prepocet.Kategorie[i], 1, oddelovac)));
-    ui->sgJV->item(4, 0)->setText(
-        QString::fromStdString(FormatPevne(prepocet.Spolu, 1, oddelovac)));
+    const std::array<std::string, 5> texty = TextyJV(prepocet, Oddelovac());
+    for (std::size_t i = 0; i < texty.size(); ++i)
+        ui->sgJV->item(static_cast<int>(i), 0)->setText(QString::fromStdString(texty[i]));
 }
 
 void TfHlavny::ZobrazIntenzity()
@@ -437,14 +432,14 @@ void TfHlavny::btPocetJVClick()
 
 void TfHlavny::cbPruhyOkruhuChange()
 {
-    dokument_.ZvolPruhyOkruhu(ui->cbPruhyOkruhu->currentIndex() + 1);
+    dokument_.ZvolPruhyOkruhu(PruhyPolozky(ui->cbPruhyOkruhu->currentIndex()));
     ui->edBeta->setFocus();
     ui->edBeta->NastavHodnotu(dokument_.Obsah().zadanie.Beta);
 }
 
 void TfHlavny::cbPruhyVjazduChange()
 {
-    dokument_.ZvolPruhyVjazdu(ui->cbPruhyVjazdu->currentIndex() + 1);
+    dokument_.ZvolPruhyVjazdu(PruhyPolozky(ui->cbPruhyVjazdu->currentIndex()));
     ui->edGama->setFocus();
     ui->edGama->NastavHodnotu(dokument_.Obsah().zadanie.Gama);
 }
@@ -521,7 +516,7 @@ void TfHlavny::edPesoChange()
 void TfHlavny::Label17Click()
 {
     // The calendar opens on the date the field holds, or on today.
-    const Datum d = PrecitajDatum(ui->edDatum->text().toStdString()).value_or(Dnes());
+    const Datum d = DatumKalendara(ui->edDatum->text().toStdString());
     const std::optional<QDate> datum = dialogy_.Kalendar(QDate(d.Rok, d.Mesiac, d.Den));
     if (!datum)
         return;

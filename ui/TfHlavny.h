@@ -41,9 +41,9 @@ public:
     // chosen flow; one from a file shows the flow on the roundabout. Nothing
     // the fields show this way counts as a change.
     void ZobrazPosudenie(Dokument::Nahrada nahrada);
-    // Open once the file is chosen (from the open dialog or the command line);
-    // a file that cannot be read changes nothing and its error goes to the
-    // general error handler.
+    // A ".kr1" chosen elsewhere (another window's open dialog, the command
+    // line): the save prompt, then the file; a file that is refused or cannot
+    // be read changes nothing, and its error goes to the general error handler.
     void OtvorSubor(const QString& cesta);
 
     Dialogy& dialogy() const { return dialogy_; }
@@ -73,8 +73,6 @@ public:
     void OtvorKrizovatku(const QString& cesta);
     // An entry of the roundabout as a new, unsaved assessment (after the save prompt).
     void OtvorVjazd(const Posudenie& vjazd);
-    // A ".kr1" chosen in another window's open dialog: the save prompt, then the file.
-    void OtvorSuborPoOtazke(const QString& cesta);
     // The captions of the results grid, row by row.
     QStringList PopisyMriezky() const;
 
@@ -118,6 +116,10 @@ private:
 
     // The computation, its results shown; true when it ran.
     bool Vypocet();
+    // What a computation that ran changed: the coefficients and the results.
+    bool ZobrazVypocet(const VypocetVysledok& vypocet);
+    // Before the protocol: the document computes and says whether it may be made.
+    bool PripravProtokol();
 
     // Unit vehicles.
     void btPocetJVClick();

@@ -37,16 +37,10 @@ void TfHlavny::ZobrazTitulok()
 void TfHlavny::OtvorSubor(const QString& cesta)
 {
     SpustiPrikaz([this, &cesta] {
+        CisloPole::ZobrazHodnotuZameraneho(*this);
         TitulokPotom titulok(*this);
         ZobrazPosudenie(dokument_.OtvorSubor(cesta.toStdString()));
     });
-}
-
-void TfHlavny::OtvorSuborPoOtazke(const QString& cesta)
-{
-    CisloPole::ZobrazHodnotuZameraneho(*this);
-    TitulokPotom titulok(*this);
-    ZobrazPosudenie(dokument_.OtvorSuborPoOtazke(cesta.toStdString()));
     raise();
     activateWindow();
 }

@@ -1,6 +1,6 @@
 // The protocol commands of the main window: preview, printing and the PDF
-// export. Each runs the computation first and then goes on with the results
-// as they stand, also when a missing input refused the computation.
+// export. The document prepares each: it computes, and refuses only when
+// there are no results to put in a protocol.
 #include "TfHlavny.h"
 
 #include "CisloPole.h"
@@ -16,18 +16,26 @@ void TfHlavny::PripojProtokol(std::function<TfProtokol*()> okno)
     fProtokol_ = std::move(okno);
 }
 
-void TfHlavny::mnProtokolClick()
+bool TfHlavny::PripravProtokol()
 {
     CisloPole::ZobrazHodnotuZameraneho(*this);
-    Vypocet();
+    const Dokument::PripravaProtokolu priprava = dokument_.PripravProtokol(Oddelovac());
+    ZobrazVypocet(priprava.vypocet);
+    return priprava.mozny;
+}
+
+void TfHlavny::mnProtokolClick()
+{
+    if (!PripravProtokol())
+        return;
     if (TfProtokol* protokol = fProtokol_ ? fProtokol_() : nullptr)
         protokol->Zobraz(dokument_.Obsah().zadanie, dokument_.Obsah().vysledky, Oddelovac());
 }
 
 void TfHlavny::mnTlacClick()
 {
-    CisloPole::ZobrazHodnotuZameraneho(*this);
-    Vypocet();
+    if (!PripravProtokol())
+        return;
     // One printer for the whole run, so the print dialog offers what was chosen last.
     if (!tlaciaren_)
         tlaciaren_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -38,8 +46,8 @@ void TfHlavny::mnTlacClick()
 
 void TfHlavny::mnPDFClick()
 {
-    CisloPole::ZobrazHodnotuZameraneho(*this);
-    Vypocet();
+    if (!PripravProtokol())
+        return;
     const std::string cesta = dokument_.CestaPdf();
     if (!cesta.empty())
         ExportujPdf(QString::fromStdString(cesta), dokument_.Obsah().zadanie,

@@ -29,10 +29,8 @@ void TfHlavny::RezervaNovehoPosudenia()
 {
     if (!fRezerva_ || !fRezerva_->isVisible())
         return;
-    Zadanie z = dokument_.Obsah().zadanie;
-    Vysledky v;
-    if (Vypocitaj(z, v, Oddelovac()).Vykonany)
-        fRezerva_->Zobraz(z);
+    if (const std::optional<Zadanie> z = dokument_.ZadanieRezervy(Oddelovac()))
+        fRezerva_->Zobraz(*z);
     else
         fRezerva_->close();
 }

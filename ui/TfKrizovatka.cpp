@@ -7,8 +7,10 @@
 #include "FormatCisel.h"
 #include "KolieskoLenSFokusom.h"
 #include "KopiaTabulky.h"
+#include "Metoda.h"
 #include "ObrazokKrizovatkyPohlad.h"
 #include "ObsluhaChyb.h"
+#include "PoliaZadania.h"
 #include "PopisyVysledkov.h"
 #include "PouzivatelDialogmi.h"
 #include "Rezerva.h"
@@ -62,14 +64,10 @@ std::string Oddelovac()
 }
 
 // A number field as the main window's field of the same quantity is set.
-CisloPole* NovePole(const RozsahPola& rozsah, double krok, QWidget* rodic)
+CisloPole* NovePole(Pole velicina, QWidget* rodic)
 {
     auto* pole = new CisloPole(rodic);
-    pole->setInteger(rozsah.Desatinne == 0);
-    pole->setDecimals(rozsah.Desatinne);
-    pole->setMinimum(rozsah.Min);
-    pole->setMaximum(rozsah.Max);
-    pole->setSingleStep(krok);
+    pole->Nastav(PoleZ(velicina));
     pole->setFrame(false);
     // The roundabout keeps each value as typed: no float on its way to the file.
     pole->setPlnaPresnost(true);
@@ -79,7 +77,8 @@ CisloPole* NovePole(const RozsahPola& rozsah, double krok, QWidget* rodic)
 QComboBox* NovePruhy(QWidget* rodic)
 {
     auto* zoznam = new QComboBox(rodic);
-    zoznam->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    for (std::string_view polozka : kPolozkyPruhov)
+        zoznam->addItem(ZUtf8(polozka));
     KolieskoLenSFokusom(*zoznam);
     return zoznam;
 }
@@ -512,9 +511,9 @@ void TfKrizovatka::VytvorBunky(int n)
             });
         sgRamena_->setCellWidget(i, kNazov, nazov);
 
-        const auto cislo = [this, i, index](int stlpec, const char* meno, const RozsahPola& rozsah,
-                                            double krok, auto ulozenie) {
-            CisloPole* pole = NovePole(rozsah, krok, sgRamena_);
+        const auto cislo = [this, i, index](int stlpec, const char* meno, Pole velicina,
+                                            auto ulozenie) {
+            CisloPole* pole = NovePole(velicina, sgRamena_);
             const std::string popis = meno + Ramena(index);
             connect(pole, &CisloPole::ZmenaHodnoty, this, [this, pole, index, ulozenie, popis] {
                 if (plni_)
@@ -524,12 +523,12 @@ void TfKrizovatka::VytvorBunky(int n)
             });
             sgRamena_->setCellWidget(i, stlpec, pole);
         };
-        cislo(kB, "b", kRozsahB, 1, [](Rameno& rr, const CisloPole& p) { rr.B = p.Hodnota(); });
-        cislo(kBeta, "beta", kRozsahKoeficientu, 0.05,
+        cislo(kB, "b", Pole::B, [](Rameno& rr, const CisloPole& p) { rr.B = p.Hodnota(); });
+        cislo(kBeta, "beta", Pole::Beta,
               [](Rameno& rr, const CisloPole& p) { rr.Beta = p.Hodnota(); });
-        cislo(kGama, "gama", kRozsahKoeficientu, 0.05,
+        cislo(kGama, "gama", Pole::Gama,
               [](Rameno& rr, const CisloPole& p) { rr.Gama = p.Hodnota(); });
-        cislo(kChodci, "chodci", kRozsahChodcov, 100,
+        cislo(kChodci, "chodci", Pole::Peso,
               [](Rameno& rr, const CisloPole& p) { rr.Peso = p.CelaHodnota(); });
 
         const auto pruhy = [this, i, index](int stlpec, bool okruh) {
@@ -537,9 +536,9 @@ void TfKrizovatka::VytvorBunky(int n)
             connect(zoznam, &QComboBox::activated, this, [this, index, okruh](int vybrany) {
                 SpustiPrikaz([this, index, okruh, vybrany] {
                     if (okruh)
-                        dokument_->NastavPruhyOkruhu(index, vybrany + 1);
+                        dokument_->NastavPruhyOkruhu(index, PruhyPolozky(vybrany));
                     else
-                        dokument_->NastavPruhyVjazdu(index, vybrany + 1);
+                        dokument_->NastavPruhyVjazdu(index, PruhyPolozky(vybrany));
                     // The coefficient's default shows in its field.
                     ZobrazVsetko();
                 });
@@ -556,7 +555,7 @@ void TfKrizovatka::VytvorBunky(int n)
     sgPohyby_->setColumnCount(n + 1);
     for (int kk = 0; kk < n; ++kk) {
         for (int j = 0; j < n; ++j) {
-            CisloPole* pole = NovePole(kRozsahIntenzity, 1, sgPohyby_);
+            CisloPole* pole = NovePole(Pole::Mo, sgPohyby_);
             // The column is as wide as its numbers; the wheel steps the focused cell still.
             pole->setButtonSymbols(QAbstractSpinBox::NoButtons);
             pole->setObjectName(QStringLiteral("edPohyb_%1_%2").arg(kk + 1).arg(j + 1));
@@ -629,10 +628,12 @@ void TfKrizovatka::ZobrazVsetko()
         pole(kBeta)->NastavHodnotu(r.Beta);
         pole(kGama)->NastavHodnotu(r.Gama);
         pole(kChodci)->NastavHodnotu(r.Peso);
-        qobject_cast<QComboBox*>(sgRamena_->cellWidget(i, kPruhyOkruhu))
-            ->setCurrentIndex(r.PruhyOkruhu - 1);
-        qobject_cast<QComboBox*>(sgRamena_->cellWidget(i, kPruhyVjazdu))
-            ->setCurrentIndex(r.PruhyVjazdu - 1);
+        if (const std::optional<int> polozka = PolozkaPruhov(r.PruhyOkruhu))
+            qobject_cast<QComboBox*>(sgRamena_->cellWidget(i, kPruhyOkruhu))
+                ->setCurrentIndex(*polozka);
+        if (const std::optional<int> polozka = PolozkaPruhov(r.PruhyVjazdu))
+            qobject_cast<QComboBox*>(sgRamena_->cellWidget(i, kPruhyVjazdu))
+                ->setCurrentIndex(*polozka);
         for (int j = 0; j < n; ++j)
             qobject_cast<CisloPole*>(sgPohyby_->cellWidget(i, j))
                 ->NastavHodnotu(k.Pohyby[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]);
@@ -650,7 +651,7 @@ void TfKrizovatka::ZobrazVypocet()
     const int m = Cislo(n);
     const std::string oddelovac = Oddelovac();
     const auto cislo = [&oddelovac](double hodnota) {
-        return ZUtf8(FormatPevne(hodnota, kRozsahIntenzity.Desatinne, oddelovac));
+        return ZUtf8(FormatPevne(hodnota, PoleZ(Pole::Mo).Zobrazene, oddelovac));
     };
 
     QStringList stlpce;
@@ -958,13 +959,7 @@ void TfKrizovatka::mnOtvorVjazdClick()
 void TfKrizovatka::mnUlozVjazdyClick()
 {
     CisloPole::ZobrazHodnotuZameraneho(*this);
-    const QString priecinok =
-        dialogy_.Priecinok(QStringLiteral("Uložiť vjazdy ako .kr1"), poslednyPriecinok_);
-    if (priecinok.isEmpty())
-        return;
-    poslednyPriecinok_ = priecinok;
-    const std::size_t zapisane = dokument_->UlozVjazdy(priecinok.toStdString());
-    dialogy_.Informacia(QStringLiteral("Uložené súbory vjazdov: %1.").arg(zapisane));
+    dokument_->UlozVjazdy();
 }
 
 void TfKrizovatka::mnNacitajScitanieClick()

@@ -132,7 +132,6 @@ private:
     std::function<void(const Posudenie&)> otvorVjazd_;
     // The controls are being filled from the document: that is no edit.
     bool plni_ = false;
-    QString poslednyPriecinok_;
 
     QMenu* menuSubor_ = nullptr;
     QMenu* menuProtokol_ = nullptr;

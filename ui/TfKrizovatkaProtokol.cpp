@@ -50,6 +50,8 @@ void TfKrizovatka::ZobrazProtokol()
 void TfKrizovatka::mnProtokolClick()
 {
     CisloPole::ZobrazHodnotuZameraneho(*this);
+    if (!dokument_->PripravProtokol())
+        return;
     // Its own window, not the main window's: each redraws its own as its document changes.
     if (!fProtokolKrizovatky_) {
         fProtokolKrizovatky_ = new TfProtokolKrizovatky(this);
@@ -62,7 +64,7 @@ void TfKrizovatka::mnProtokolClick()
 void TfKrizovatka::mnTlacClick()
 {
     CisloPole::ZobrazHodnotuZameraneho(*this);
-    if (!dokument_->OverProtokol())
+    if (!dokument_->PripravProtokol())
         return;
     if (!tlaciaren_)
         tlaciaren_ = std::make_shared<QPrinter>(QPrinter::HighResolution);

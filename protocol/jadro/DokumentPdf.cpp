@@ -1,6 +1,7 @@
 #include "DokumentPdf.h"
 
 #include "PismoPdf.h"
+#include "Platforma.h"
 
 #include <zlib.h>
 
@@ -479,8 +480,7 @@ std::string DokumentPdf::Dokonci(std::string_view tvorca, std::time_t cas)
     const int stav = z.Novy();
     const int vzory = z.Novy();
 
-    std::tm utc{};
-    gmtime_r(&cas, &utc);
+    const std::tm utc = SvetovyCas(cas);
     char datum[32];
     std::strftime(datum, sizeof datum, "D:%Y%m%d%H%M%SZ", &utc);
     z.Objekt(info, "<<\n/Title ()\n/Creator " + TextInfo(tvorca) + "\n/Producer " +

@@ -41,7 +41,8 @@ private slots:
         QCOMPARE(hlavne.dokument().Obsah().vysledky.Kvalita, std::string("A"));
     }
 
-    void poskodenySuborDaNovePosudenie()
+    // A refused file is told and changes nothing: the work typed so far stays.
+    void poskodenySuborNicNemeni()
     {
         QTemporaryDir priecinok;
         const QString cesta = priecinok.filePath(QStringLiteral("ine.kr1"));
@@ -54,15 +55,16 @@ private slots:
         Program program(*qApp, &dialogy);
         TfHlavny& hlavne = program.Hlavne();
         hlavne.findChild<QLineEdit*>(QStringLiteral("edStavba"))->setText(QStringLiteral("staré"));
+        dialogy.OdpovedeUlozit << Dialogy::Odpoved::Nie;
         program.OtvorArgument({QStringLiteral("talvenix"), cesta});
-        QCOMPARE(dialogy.Druhy(), QList{FalosneDialogy::Druh::Varovanie});
-        QCOMPARE(dialogy.Texty(), QStringList{QString::fromUtf8(kSpravaPoskodenySubor.data())});
+        QCOMPARE(dialogy.Druhy(),
+                 (QList{FalosneDialogy::Druh::OtazkaUlozit, FalosneDialogy::Druh::Varovanie}));
+        QCOMPARE(dialogy.Texty().constLast(), QString::fromUtf8(kSpravaPoskodenySubor.data()));
         QVERIFY(!hlavne.dokument().MaSubor());
         QVERIFY(QString::fromStdString(hlavne.dokument().NazovSuboru()).isEmpty());
-        QVERIFY(!hlavne.dokument().Zmena());
-        QVERIFY(hlavne.dokument().Obsah().zadanie.Stavba.empty());
-        QCOMPARE(hlavne.windowTitle(),
-                 QStringLiteral("T A L V E N I X  1.2") + QStringLiteral(" - "));
+        QVERIFY(hlavne.dokument().Zmena());
+        QCOMPARE(hlavne.dokument().Obsah().zadanie.Stavba, std::string("staré"));
+        QCOMPARE(hlavne.windowTitle(), QStringLiteral("T A L V E N I X  1.2"));
     }
 
     void bezArgumentuAVolbyNicNemenia()

@@ -373,6 +373,44 @@ private slots:
             qPrintable(beh.chyby));
     }
 
+    // The protocols' names are names Windows takes too: a device's name gets
+    // "_", and names that differ in case alone are one protocol there as here.
+    void menaProtokolovPreWindows_data()
+    {
+        QTest::addColumn<QStringList>("vstupy");
+        QTest::addColumn<QStringList>("protokoly");
+        QTest::addColumn<int>("kod");
+        QTest::newRow("zariadenie") << QStringList{QStringLiteral("nul.kr1")}
+                                    << QStringList{QStringLiteral("nul_.pdf")} << 0;
+        QTest::newRow("zariadenieSPriponou") << QStringList{QStringLiteral("com1.x.kr1")}
+                                             << QStringList{QStringLiteral("com1_.x.pdf")} << 0;
+        QTest::newRow("velkostPismenSlovensky")
+            << QStringList{QStringLiteral("Čierna.kr1"), QStringLiteral("čIERNA.kr1")}
+            << QStringList{QStringLiteral("Čierna.pdf")} << 2;
+    }
+    void menaProtokolovPreWindows()
+    {
+        QFETCH(QStringList, vstupy);
+        QFETCH(QStringList, protokoly);
+        QFETCH(int, kod);
+        QTemporaryDir dir;
+        QStringList argumenty{QStringLiteral("--pdf-priecinok"),
+                              dir.filePath(QStringLiteral("pdf"))};
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("pdf")));
+        // Each input in a folder of its own, so that names alike in case can be there.
+        for (qsizetype i = 0; i < vstupy.size(); ++i) {
+            const QString podpriecinok = QString::number(i);
+            QVERIFY(QDir(dir.path()).mkdir(podpriecinok));
+            const QString vstup = dir.filePath(podpriecinok + u'/' + vstupy.at(i));
+            QVERIFY(QFile::copy(kSuboryOkna + QStringLiteral("/zakladny.kr1"), vstup));
+            argumenty << vstup;
+        }
+        const Beh beh = Spusti(argumenty);
+        QCOMPARE(beh.kod, kod);
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("pdf"))).entryList(QDir::Files | QDir::Hidden),
+                 protokoly);
+    }
+
     // An output that is an input under another name would overwrite it: the
     // run writes nothing, says both names and ends with 2.
     void vystupNaVstupe_data()

@@ -3,6 +3,7 @@
 // when the main window closes.
 #include "FalosneDialogy.h"
 #include "Program.h"
+#include "TfHlavny.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -57,9 +58,14 @@ private slots:
     // would: the same size and place, and the same window the next time.
     void oknaNaPrvyPrikaz()
     {
-        // The preview's computation warns of the empty inputs.
+        // An assessment that can be computed, so that the preview has a protocol to show.
         FalosneDialogy dialogy;
         Program program(*qApp, &dialogy);
+        Zadanie& z = program.Hlavne().dokument().Uprav();
+        z.Mo = 600;
+        z.Ma = 300;
+        z.Me = 400;
+        z.B = 20;
         program.Zobraz();
         for (const char* prikaz : {"mnManual", "mnProtokol"}) {
             program.Hlavne().findChild<QAction*>(QLatin1String(prikaz))->trigger();

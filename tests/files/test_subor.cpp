@@ -1,10 +1,13 @@
 #include "ChybaSuboru.h"
+#include "Platforma.h"
 #include "Posudenia.h"
 #include "Subor.h"
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <algorithm>
 #include <csignal>
@@ -30,7 +33,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(priecinok_); }
 
-    fs::path Cesta(const std::string& meno) const { return priecinok_ / meno; }
+    fs::path Cesta(const std::string& meno) const { return priecinok_ / CestaZUtf8(meno); }
 
     static std::string Obsah(const fs::path& cesta)
     {
@@ -48,7 +51,7 @@ protected:
     {
         std::vector<std::string> mena;
         for (const auto& polozka : fs::directory_iterator(priecinok_))
-            mena.push_back(polozka.path().filename().string());
+            mena.push_back(Utf8(polozka.path().filename()));
         std::sort(mena.begin(), mena.end());
         return mena;
     }
@@ -101,7 +104,7 @@ TEST_F(SuborNaDisku, ZapisDoChybajucehoPriecinka)
 {
     const fs::path cesta = Cesta("nie je/posudenie.kr1");
     EXPECT_EQ(Sprava([&] { ZapisSubor(cesta, Zadanie{}, Vysledky{}); }),
-              "Súbor sa nedá zapísať: " + cesta.string() + " (priečinok neexistuje)");
+              "Súbor sa nedá zapísať: " + Utf8(cesta) + " (priečinok neexistuje)");
     EXPECT_TRUE(Mena().empty());
 }
 
@@ -112,16 +115,18 @@ TEST_F(SuborNaDisku, ZapisNaMiestoPriecinka)
     fs::create_directory(Cesta("priecinok.kr1"));
     const std::string sprava =
         Sprava([&] { ZapisSubor(Cesta("priecinok.kr1"), Zadanie{}, Vysledky{}); });
-    EXPECT_EQ(sprava.rfind("Súbor sa nedá zapísať: " + Cesta("priecinok.kr1").string() + " (", 0),
-              0u)
+    EXPECT_EQ(sprava.rfind("Súbor sa nedá zapísať: " + Utf8(Cesta("priecinok.kr1")) + " (", 0), 0u)
         << sprava;
     EXPECT_TRUE(fs::is_directory(Cesta("priecinok.kr1")));
     EXPECT_EQ(Obsah(Cesta("predtym.kr1")), predtym);
     EXPECT_EQ(Mena(), (std::vector<std::string>{"predtym.kr1", "priecinok.kr1"}));
 }
 
+#ifndef _WIN32
 // The disk fills up in the middle of the save: a limit on the size of the files
-// the process may write stands in for it, also for root.
+// the process may write stands in for it, also for root. Windows has no such
+// limit; its interrupted save is a save whose process is killed, with the
+// safe write's own tests.
 TEST_F(SuborNaDisku, PrerusenyZapisNechaPredoslySubor)
 {
     const fs::path cesta = Cesta("posudenie.kr1");
@@ -138,13 +143,16 @@ TEST_F(SuborNaDisku, PrerusenyZapisNechaPredoslySubor)
     setrlimit(RLIMIT_FSIZE, &povodny);
     std::signal(SIGXFSZ, signal);
 
-    EXPECT_EQ(sprava.rfind("Súbor sa nedá zapísať: " + cesta.string() + " (", 0), 0u) << sprava;
+    EXPECT_EQ(sprava.rfind("Súbor sa nedá zapísať: " + Utf8(cesta) + " (", 0), 0u) << sprava;
     EXPECT_EQ(Obsah(cesta), predtym);
     EXPECT_EQ(Mena(), std::vector<std::string>{"posudenie.kr1"});
 }
+#endif
 
 TEST_F(SuborNaDisku, ZapisCezOdkazZmeniSuborOdkazu)
 {
+    if (fs::path::preferred_separator != '/')
+        GTEST_SKIP() << "Windows: no symbolic link for a normal user";
     Uloz(Cesta("ciel.kr1"), "stary");
     fs::create_symlink("ciel.kr1", Cesta("odkaz.kr1"));
     ZapisSubor(Cesta("odkaz.kr1"), Zadanie{}, Vysledky{});
@@ -155,16 +163,16 @@ TEST_F(SuborNaDisku, ZapisCezOdkazZmeniSuborOdkazu)
 TEST_F(SuborNaDisku, ChybyCitania)
 {
     const fs::path chyba = Cesta("chyba.kr1");
-    EXPECT_EQ(Sprava([&] { NacitajSubor(chyba, 1, 1); }), "Súbor sa nenašiel: " + chyba.string());
+    EXPECT_EQ(Sprava([&] { NacitajSubor(chyba, 1, 1); }), "Súbor sa nenašiel: " + Utf8(chyba));
 
     EXPECT_EQ(Sprava([&] { NacitajSubor(priecinok_, 1, 1); }),
-              "Súbor sa nedá otvoriť: " + priecinok_.string() + " (je to priečinok)");
+              "Súbor sa nedá otvoriť: " + Utf8(priecinok_) + " (je to priečinok)");
 
     const fs::path velky = Cesta("velky.kr1");
     Uloz(velky, Fixture("zakladny.kr1") + std::string(kNajvacsiSubor, ' '));
     const std::string sprava = Sprava([&] { NacitajSubor(velky, 1, 1); });
     EXPECT_NE(sprava.find("príliš veľký"), std::string::npos) << sprava;
-    EXPECT_NE(sprava.find(velky.string()), std::string::npos) << sprava;
+    EXPECT_NE(sprava.find(Utf8(velky)), std::string::npos) << sprava;
 }
 
 TEST_F(SuborNaDisku, SuborNaHraniciVelkosti)

@@ -3,6 +3,7 @@
 // fails it at the end. File names are answered within the test's folder.
 #pragma once
 
+#include "Platforma.h"
 #include "Pouzivatel.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,10 @@ inline Krok Pdf(const char* subor)
 inline Krok Scitanie(const char* subor)
 {
     return {"Sčítanie: Načítať sčítanie dopravy", subor};
+}
+inline Krok VyberPriecinka(const char* priecinok)
+{
+    return {"Priečinok: Uložiť vjazdy ako .kr1", priecinok};
 }
 inline Krok Zapisat(const char* kam, bool ok)
 {
@@ -105,6 +110,11 @@ public:
         posledne.push_back(posledny);
         return Cesta(Odpovedz("Sčítanie: " + titulok));
     }
+    std::string Priecinok(const std::string& titulok, const std::string& posledny) override
+    {
+        posledne.push_back(posledny);
+        return Cesta(Odpovedz("Priečinok: " + titulok));
+    }
     void Oznam(const Sprava& sprava) override
     {
         Odpovedz((sprava.Druh == DruhSpravy::Varovanie ? "Varovanie: " : "Informácia: ") +
@@ -125,7 +135,7 @@ private:
     }
     std::string Cesta(const std::string& meno) const
     {
-        return meno.empty() ? meno : (priecinok_ / meno).string();
+        return meno.empty() ? meno : Utf8(priecinok_ / CestaZUtf8(meno));
     }
 
     std::filesystem::path priecinok_;

@@ -4,19 +4,17 @@
 #include "ChybaSuboru.h"
 #include "Dokument.h"
 #include "ObsahSuboru.h"
+#include "Platforma.h"
 #include "Priklady.h"
 #include "SkriptovanyPouzivatel.h"
 #include "Spravy.h"
 #include "SpravySuboru.h"
 #include "Subor.h"
+#include "Verzia.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
-#include <chrono>
-#include <cstdlib>
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -25,7 +23,6 @@
 #include <random>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <variant>
 #include <vector>
 
@@ -36,6 +33,16 @@ namespace {
 using namespace skript;
 
 enum class Prikaz { Novy, Otvor, Uloz, UlozAko, Koniec, Zatvor };
+
+// The home folder as the dialogs get it: ending in a separator.
+std::string NaDomov()
+{
+    std::string domov = DomovskyPriecinok();
+    const auto lomka = static_cast<char>(fs::path::preferred_separator);
+    if (!domov.empty() && domov.back() != '/' && domov.back() != lomka)
+        domov += lomka;
+    return domov;
+}
 
 // The folder of a case holds "povodny.kr1", the file bound at the start when
 // a case says so, "dobry.kr1" with another assessment, "cudzi.kr1" of a newer
@@ -89,14 +96,14 @@ protected:
     }
     std::string Obsah(const std::string& meno) const
     {
-        std::ifstream in(priecinok_ / meno, std::ios::binary);
+        std::ifstream in(priecinok_ / CestaZUtf8(meno), std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();
         return s.str();
     }
     std::string Plna(const std::string& meno) const
     {
-        return meno.empty() ? meno : (priecinok_ / meno).string();
+        return meno.empty() ? meno : Utf8((priecinok_ / CestaZUtf8(meno)).lexically_normal());
     }
 
     fs::path priecinok_;
@@ -153,7 +160,7 @@ TEST_P(DokumentNaDisku, Prikaz)
     EXPECT_EQ(dokument.Obsah().zadanie.Stavba, p.stavba);
     EXPECT_EQ(dokument.NazovSuboru(), Plna(p.subor));
     EXPECT_EQ(dokument.MaSubor(), *p.subor != '\0');
-    EXPECT_EQ(dokument.Titulok(), std::string(Dokument::kNazovProgramu) +
+    EXPECT_EQ(dokument.Titulok(), std::string(kTitulokProgramu) +
                                       (p.titulok ? " - " + Plna(p.titulok) : std::string()));
     EXPECT_EQ(dokument.Zmena(), p.zmenaPotom);
 
@@ -184,13 +191,13 @@ const std::string kPoskodeny(kSpravaPoskodenySubor);
 INSTANTIATE_TEST_SUITE_P(Dokument, DokumentNaDisku, ::testing::Values(
     // New: the prompt only with changes; a new assessment drops the binding.
     Pripad{"NovyBezZmien", Prikaz::Novy, false, true, false, {},
-           false, true, "", "", "", false, ""},
+           false, true, "", "", nullptr, false, ""},
     Pripad{"NovyZmenyNie", Prikaz::Novy, true, true, false, {Ulozit("Nie")},
-           false, true, "", "", "", false, ""},
+           false, true, "", "", nullptr, false, ""},
     Pripad{"NovyZmenyZrusit", Prikaz::Novy, true, true, false, {Ulozit("Zrušiť")},
            false, false, "Zmenená", "pod/povodny.kr1", "pod/povodny.kr1", true, ""},
     Pripad{"NovyZmenyAnoViazany", Prikaz::Novy, true, true, false, {Ulozit("Áno")},
-           false, true, "", "", "", false, "pod/povodny.kr1*"},
+           false, true, "", "", nullptr, false, "pod/povodny.kr1*"},
     Pripad{"NovyZmenyAnoZapisZlyha", Prikaz::Novy, true, true, true, {Ulozit("Áno")},
            true, false, "Zmenená", "pod/povodny.kr1", "pod/povodny.kr1", true, ""},
     Pripad{"NovyZmenyAnoNeviazanyDialogZruseny", Prikaz::Novy, true, false, false,
@@ -215,12 +222,13 @@ INSTANTIATE_TEST_SUITE_P(Dokument, DokumentNaDisku, ::testing::Values(
            false, true, "Z disku", "dobry.kr1", "dobry.kr1", false, "pod/povodny.kr1*"},
     Pripad{"OtvorZmenyAnoZapisZlyha", Prikaz::Otvor, true, true, true, {Ulozit("Áno")},
            true, false, "Zmenená", "pod/povodny.kr1", "pod/povodny.kr1", true, ""},
-    Pripad{"OtvorNovsiaVerziaDaNove", Prikaz::Otvor, false, true, false,
+    // A refused file is told and changes nothing: the work stays, bound as before.
+    Pripad{"OtvorNovsiaVerziaNicNemeni", Prikaz::Otvor, false, true, false,
            {Otvorit("cudzi.kr1"), Oznam(DruhSpravy::Informacia, kNovsia)},
-           false, true, "", "", "", false, ""},
-    Pripad{"OtvorPoskodenyDaNoveBezOtazky", Prikaz::Otvor, true, true, false,
+           false, false, "Pôvodná", "pod/povodny.kr1", "pod/povodny.kr1", false, ""},
+    Pripad{"OtvorPoskodenyNicNemeni", Prikaz::Otvor, true, true, false,
            {Ulozit("Nie"), Otvorit("poskodeny.kr1"), Oznam(DruhSpravy::Varovanie, kPoskodeny)},
-           false, true, "", "", "", false, ""},
+           false, false, "Zmenená", "pod/povodny.kr1", "pod/povodny.kr1", true, ""},
     Pripad{"OtvorNecitatelnyNicNemeni", Prikaz::Otvor, true, true, false,
            {Ulozit("Nie"), Otvorit("chyba/subor.kr1")},
            true, false, "Zmenená", "pod/povodny.kr1", "pod/povodny.kr1", true, ""},
@@ -288,6 +296,10 @@ public:
         return Fail(std::string());
     }
     std::string SuborScitania(const std::string&, const std::string&) override
+    {
+        return Fail(std::string());
+    }
+    std::string Priecinok(const std::string&, const std::string&) override
     {
         return Fail(std::string());
     }
@@ -399,8 +411,7 @@ TEST(Dokument, VypocetZapiseVysledky)
 TEST(Dokument, DialogyOtvaraPriPraci)
 {
     const fs::path priecinok = fs::temp_directory_path();
-    const std::string domov = std::getenv("HOME") ? std::getenv("HOME") : "";
-    const std::string naDomov = domov.empty() || domov.back() == '/' ? domov : domov + "/";
+    const std::string naDomov = NaDomov();
     SkriptovanyPouzivatel pouzivatel(priecinok);
     Dokument dokument(pouzivatel, [] { return std::string(kDnes); });
     pouzivatel.skript = {UlozitAko(""), Otvorit(""), Otvorit("")};
@@ -411,7 +422,7 @@ TEST(Dokument, DialogyOtvaraPriPraci)
     pouzivatel.skript = {Otvorit("talvenix-ziadny/x.kr1"), Otvorit(""), UlozitAko("")};
     EXPECT_THROW(dokument.Otvor(), ChybaSuboru);
     dokument.Otvor();
-    EXPECT_EQ(pouzivatel.posledne.back(), (priecinok / "talvenix-ziadny/").string());
+    EXPECT_EQ(pouzivatel.posledne.back(), Utf8((priecinok / "talvenix-ziadny/").make_preferred()));
     // The save dialog keeps its own folder.
     dokument.UlozAko();
     EXPECT_EQ(pouzivatel.posledne.back(), naDomov);
@@ -541,9 +552,9 @@ INSTANTIATE_TEST_SUITE_P(Dokument, Uprava, ::testing::Values(
     PripadUpravy{"PdfZruseny", Dokument::Tok::Okruh, [](Dokument& d) { return d.CestaPdf(); },
         {Pdf("")}, "", Nic, false},
     PripadUpravy{"PdfPripona", Dokument::Tok::Okruh, [](Dokument& d) { return d.CestaPdf(); },
-        {Pdf("Vjazd č. 2")}, (kPriecinokUprav / "Vjazd č. 2.pdf").string(), Nic, false},
+        {Pdf("Vjazd č. 2")}, Utf8(kPriecinokUprav / CestaZUtf8("Vjazd č. 2.pdf")), Nic, false},
     PripadUpravy{"PdfSPriponou", Dokument::Tok::Okruh, [](Dokument& d) { return d.CestaPdf(); },
-        {Pdf("protokol.PDF")}, (kPriecinokUprav / "protokol.PDF").string(), Nic, false}),
+        {Pdf("protokol.PDF")}, Utf8(kPriecinokUprav / "protokol.PDF"), Nic, false}),
     [](const auto& riadok) { return std::string(riadok.param.nazov); });
 // clang-format on
 
@@ -559,10 +570,9 @@ TEST(Dokument, PdfPonukaPosledneMeno)
     dokument.UlozAko();
     // With no file bound the PDF dialog opens at home, then where the last PDF went;
     // Save As keeps its own folder.
-    const std::string domov = std::getenv("HOME") ? std::getenv("HOME") : "";
-    const std::string naDomov = domov.empty() || domov.back() == '/' ? domov : domov + "/";
+    const std::string naDomov = NaDomov();
     EXPECT_EQ(pouzivatel.posledne,
-              (std::vector<std::string>{naDomov, (kPriecinokUprav / "").string(), naDomov}));
+              (std::vector<std::string>{naDomov, Utf8(kPriecinokUprav / ""), naDomov}));
 }
 
 // The chosen flow stays through New and goes back to the ring with a file.
@@ -575,166 +585,10 @@ TEST(Dokument, TokPoNovomAOtvoreni)
     dokument.ZvolTok(Dokument::Tok::Vjazd);
     dokument.Novy();
     EXPECT_EQ(dokument.VybranyTok(), Dokument::Tok::Vjazd);
-    dokument.OtvorSubor(subor.string());
+    dokument.OtvorSubor(Utf8(subor));
     EXPECT_EQ(dokument.VybranyTok(), Dokument::Tok::Okruh);
     fs::remove(subor);
 }
-
-// ---------------------------------------------------------------- the file changed behind Save
-
-// What another writer, or a second window, did to the bound file after it was opened.
-enum class ZmenaNaDisku { Obsah, Velkost, LenCas, Premenovanie, OdkazInam, Zmazany };
-
-struct PripadZmeny {
-    const char* nazov;
-    ZmenaNaDisku zmena;
-    bool pyta; // Save asks before it writes
-};
-
-std::ostream& operator<<(std::ostream& os, const PripadZmeny& p)
-{
-    return os << p.nazov;
-}
-
-class ZmenenySubor : public ::testing::TestWithParam<std::tuple<PripadZmeny, bool>> {
-protected:
-    void SetUp() override
-    {
-        std::random_device nahoda;
-        priecinok_ = fs::temp_directory_path() /
-                     ("talvenix-zmena-" + std::to_string(nahoda()) + std::to_string(nahoda()));
-        ASSERT_TRUE(fs::create_directories(priecinok_));
-        for (const char* meno : {"a.kr1", "b.kr1"}) {
-            Zadanie z;
-            z.Stavba = "Povodna";
-            ZapisSubor(priecinok_ / meno, z, Vysledky{});
-        }
-        fs::create_symlink("a.kr1", priecinok_ / "odkaz.kr1");
-    }
-    void TearDown() override { fs::remove_all(priecinok_); }
-
-    std::string Obsah(const fs::path& cesta) const
-    {
-        std::ifstream in(cesta, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    static void Zapis(const fs::path& cesta, const std::string& obsah)
-    {
-        std::ofstream(cesta, std::ios::binary | std::ios::trunc) << obsah;
-    }
-    // A write right after the open may fall in the same tick of the file
-    // system's clock; the other writer comes once the clock has moved on.
-    void PockajNaDalsiCas(const fs::path& subor) const
-    {
-        struct stat povodny {};
-        ASSERT_EQ(::stat(subor.c_str(), &povodny), 0);
-        const fs::path skuska = priecinok_ / "cas";
-        for (int i = 0; i < 1000; ++i) {
-            Zapis(skuska, "x");
-            struct stat teraz {};
-            ASSERT_EQ(::stat(skuska.c_str(), &teraz), 0);
-            if (teraz.st_mtim.tv_sec != povodny.st_mtim.tv_sec ||
-                teraz.st_mtim.tv_nsec != povodny.st_mtim.tv_nsec)
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        fs::remove(skuska);
-    }
-    void Zmen(ZmenaNaDisku zmena)
-    {
-        const fs::path a = priecinok_ / "a.kr1";
-        std::string obsah = Obsah(a);
-        const std::size_t kde = obsah.find("Povodna");
-        switch (zmena) {
-        case ZmenaNaDisku::Obsah:
-            PockajNaDalsiCas(a);
-            obsah.replace(kde, 3, "Ina"); // as many bytes
-            Zapis(a, obsah);
-            break;
-        case ZmenaNaDisku::Velkost:
-            obsah.replace(kde, 7, "Cudzia stavba");
-            Zapis(a, obsah);
-            break;
-        case ZmenaNaDisku::LenCas: {
-            struct stat s {};
-            ASSERT_EQ(::stat(a.c_str(), &s), 0);
-            timespec casy[2] = {s.st_atim, s.st_mtim};
-            casy[1].tv_nsec = casy[1].tv_nsec == 0 ? 1 : casy[1].tv_nsec - 1;
-            ASSERT_EQ(::utimensat(AT_FDCWD, a.c_str(), casy, 0), 0);
-            break;
-        }
-        case ZmenaNaDisku::Premenovanie:
-            Zapis(priecinok_ / "novy.tmp", obsah);
-            fs::rename(priecinok_ / "novy.tmp", a);
-            break;
-        case ZmenaNaDisku::OdkazInam:
-            fs::create_symlink("b.kr1", priecinok_ / "odkaz.tmp");
-            fs::rename(priecinok_ / "odkaz.tmp", priecinok_ / "odkaz.kr1");
-            break;
-        case ZmenaNaDisku::Zmazany:
-            fs::remove(a);
-            break;
-        }
-    }
-
-    fs::path priecinok_;
-};
-
-TEST_P(ZmenenySubor, Uloz)
-{
-    const auto& [p, ok] = GetParam();
-    const std::string meno = p.zmena == ZmenaNaDisku::OdkazInam ? "odkaz.kr1" : "a.kr1";
-    const fs::path cesta = priecinok_ / meno;
-    SkriptovanyPouzivatel pouzivatel(priecinok_);
-    Dokument dokument(pouzivatel, [] { return std::string(kDnes); });
-    ASSERT_EQ(dokument.OtvorSubor(cesta.string()), Dokument::Nahrada::ZoSuboru);
-    dokument.Uprav().Stavba = "Zmenená";
-    Zmen(p.zmena);
-    const std::string cudzi = Obsah(cesta);
-    if (p.pyta) {
-        pouzivatel.skript = {{"Potvrdenie: Súbor „" + cesta.string() +
-                                  "“ sa od otvorenia zmenil na disku. Prepísať ho týmto posúdením?",
-                              ok ? "OK" : "Zrušiť"}};
-    }
-
-    const bool ulozene = dokument.Uloz();
-
-    const bool zapise = ok || !p.pyta;
-    EXPECT_EQ(ulozene, zapise);
-    EXPECT_EQ(dokument.Zmena(), !zapise);
-    EXPECT_EQ(dokument.NazovSuboru(), cesta.string());
-    EXPECT_TRUE(pouzivatel.skript.empty());
-    if (zapise) {
-        EXPECT_EQ(Obsah(cesta), ZapisObsah(dokument.Obsah().zadanie, dokument.Obsah().vysledky));
-        // The file is now the one this save left: the next save asks nothing.
-        dokument.Uprav().Stavba = "Ešte raz";
-        EXPECT_TRUE(dokument.Uloz());
-        EXPECT_EQ(Obsah(cesta), ZapisObsah(dokument.Obsah().zadanie, dokument.Obsah().vysledky));
-    } else {
-        EXPECT_EQ(Obsah(cesta), cudzi);
-    }
-    if (p.zmena == ZmenaNaDisku::OdkazInam) {
-        EXPECT_TRUE(fs::is_symlink(cesta));
-        // The file the link left stays as it was.
-        EXPECT_NE(Obsah(priecinok_ / "a.kr1").find("Povodna"), std::string::npos);
-    }
-}
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Dokument, ZmenenySubor, ::testing::Combine(::testing::Values(
-    PripadZmeny{"ObsahInymProgramom", ZmenaNaDisku::Obsah, true},
-    PripadZmeny{"VelkostInymProgramom", ZmenaNaDisku::Velkost, true},
-    PripadZmeny{"LenCasZmeny", ZmenaNaDisku::LenCas, true},
-    PripadZmeny{"NahradenyPremenovanim", ZmenaNaDisku::Premenovanie, true},
-    PripadZmeny{"OdkazNaInySubor", ZmenaNaDisku::OdkazInam, true},
-    PripadZmeny{"ZmazanyUlozi", ZmenaNaDisku::Zmazany, false}),
-    ::testing::Bool()),
-    [](const auto& riadok) {
-        return std::string(std::get<0>(riadok.param).nazov) +
-               (std::get<1>(riadok.param) ? "_OK" : "_Zrusit");
-    });
 
 struct PripadPriecinka {
     const char* nazov;
@@ -755,8 +609,18 @@ class PriecinokDialogu : public ::testing::TestWithParam<PripadPriecinka> {};
 TEST_P(PriecinokDialogu, Tabulka)
 {
     const PripadPriecinka& p = GetParam();
-    EXPECT_EQ(Dokument::PriecinokDialogu(p.subor, p.posledny, p.domov), p.priecinok);
-    EXPECT_EQ(Dokument::NavrhPdf(p.subor, p.posledny, p.domov), p.pdf);
+    // On Windows the same paths on drive C:, with its separator.
+    const auto naSysteme = [](std::string cesta) {
+        if (fs::path::preferred_separator == '/' || cesta.empty())
+            return cesta;
+        std::replace(cesta.begin(), cesta.end(), '/', '\\');
+        return "C:" + cesta;
+    };
+    EXPECT_EQ(ViazbaSuboru::PriecinokDialogu(naSysteme(p.subor), naSysteme(p.posledny),
+                                         naSysteme(p.domov)),
+              naSysteme(p.priecinok));
+    EXPECT_EQ(ViazbaSuboru::NavrhPdf(naSysteme(p.subor), naSysteme(p.posledny), naSysteme(p.domov)),
+              naSysteme(p.pdf));
 }
 
 // clang-format off

@@ -6,10 +6,12 @@
 #include "Dokument.h"
 #include "DokumentKrizovatky.h"
 #include "ObsahSuboru.h"
+#include "Platforma.h"
 #include "SkriptovanyPouzivatel.h"
 #include "SpravySuboru.h"
 #include "Subor.h"
 #include "SuborKrizovatky.h"
+#include "Verzia.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +30,7 @@ namespace {
 
 using namespace skript;
 
-const std::string kTitulok = std::string(Dokument::kNazovProgramu) + " - Okružná križovatka";
+const std::string kTitulok = std::string(kTitulokProgramu) + " - Okružná križovatka";
 
 // A roundabout whose every entry is computed, with a movement of its own in each cell.
 OkruznaKrizovatka Stvorramenna(const char* stavba)
@@ -48,6 +50,13 @@ OkruznaKrizovatka Stvorramenna(const char* stavba)
     return k;
 }
 
+// A file of the folder by its full path, as the document names it: with the
+// system's own separators.
+std::string Plna(const fs::path& priecinok, const std::string& meno)
+{
+    return Utf8((priecinok / CestaZUtf8(meno)).lexically_normal());
+}
+
 class Priecinok {
 public:
     Priecinok()
@@ -63,7 +72,7 @@ public:
 
     std::string Obsah(const std::string& meno) const
     {
-        std::ifstream in(cesta / meno, std::ios::binary);
+        std::ifstream in(cesta / CestaZUtf8(meno), std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();
         return s.str();
@@ -123,7 +132,7 @@ TEST_P(DokumentKrizovatkyNaDisku, Prikaz)
     std::string presmerovany;
     dokument.PresmerujInyDruh([&](const std::string& cesta) { presmerovany = cesta; });
     if (p.viazany) {
-        ASSERT_TRUE(dokument.OtvorSubor((d / "pod/povodna.okr").string()));
+        ASSERT_TRUE(dokument.OtvorSubor(Utf8(d / "pod/povodna.okr")));
     }
     if (p.zmena) {
         dokument.Uprav([](OkruznaKrizovatka& k) { k.Stavba = "Zmenená"; });
@@ -157,7 +166,7 @@ TEST_P(DokumentKrizovatkyNaDisku, Prikaz)
         chyba = true;
     }
 
-    const std::string subor = *p.subor ? (d / p.subor).string() : std::string();
+    const std::string subor = *p.subor ? Plna(d, p.subor) : std::string();
     EXPECT_EQ(chyba, p.chyba);
     EXPECT_EQ(pokracuje, p.pokracuje);
     EXPECT_EQ(dokument.Obsah().Stavba, p.stavba);
@@ -165,7 +174,7 @@ TEST_P(DokumentKrizovatkyNaDisku, Prikaz)
     EXPECT_EQ(dokument.MaSubor(), !subor.empty());
     EXPECT_EQ(dokument.Titulok(), subor.empty() ? kTitulok : kTitulok + " - " + subor);
     EXPECT_EQ(dokument.Zmena(), p.zmenaPotom);
-    EXPECT_EQ(presmerovany, *p.presmerovany ? (d / p.presmerovany).string() : std::string());
+    EXPECT_EQ(presmerovany, *p.presmerovany ? Plna(d, p.presmerovany) : std::string());
     if (*p.zapisany) {
         EXPECT_EQ(priecinok.Obsah(p.zapisany), ZapisObsahKrizovatky(dokument.Obsah()));
     }
@@ -245,6 +254,7 @@ struct Bez : Pouzivatel {
     std::string SuborUlozit(const std::string&, const std::string&) override { return {}; }
     std::string SuborPdf(const std::string&, const std::string&) override { return {}; }
     std::string SuborScitania(const std::string&, const std::string&) override { return {}; }
+    std::string Priecinok(const std::string&, const std::string&) override { return {}; }
     void Oznam(const Sprava&) override {}
 };
 
@@ -401,7 +411,12 @@ INSTANTIATE_TEST_SUITE_P(DokumentKrizovatky, MenaSuborov, ::testing::Values(
     PripadMien{"bodkyAMedzeryNaKrajoch", {" .skryty. ", "Vjazd č. 2"},
                {"skryty.kr1", "Vjazd č. 2.kr1"}},
     PripadMien{"rovnakeMenaSaCisluju", {"Sever", "sever", "Sever", "Sever (2)"},
-               {"Sever.kr1", "sever (2).kr1", "Sever (3).kr1", "Sever (2) (2).kr1"}}),
+               {"Sever.kr1", "sever (2).kr1", "Sever (3).kr1", "Sever (2) (2).kr1"}},
+    // Names Windows keeps for devices, and case beyond ASCII, which it ignores.
+    PripadMien{"menaZariadeni", {"CON", "lpt1.most", "Aux"},
+               {"CON_.kr1", "lpt1_.most.kr1", "Aux_.kr1"}},
+    PripadMien{"velkostNielenAscii", {"Čierna", "čIERNA", "ŽILINA", "žilina"},
+               {"Čierna.kr1", "čIERNA (2).kr1", "ŽILINA.kr1", "žilina (2).kr1"}}),
     [](const auto& riadok) { return std::string(riadok.param.nazov); });
 // clang-format on
 
@@ -423,7 +438,7 @@ TEST(DokumentKrizovatky, VjazdyDoPriecinkaSaPytajuPredNahradenim)
     }
 
     for (const char* meno : {"Sever.kr1", "Východ.kr1", "Juh.kr1"})
-        std::ofstream(d / meno, std::ios::trunc) << "stary";
+        std::ofstream(d / CestaZUtf8(meno), std::ios::trunc) << "stary";
     const auto otazka = [](const char* meno, const char* odpoved) {
         return Krok{std::string("Otázka: Súbor „") + meno + "“ už existuje. Nahradiť ho?", odpoved};
     };
@@ -541,7 +556,7 @@ TEST(Dokument, VjazdJeNoveNeulozenePosudeniePoOtazke)
               ZapisObsah(vjazd.zadanie, vjazd.vysledky));
     EXPECT_TRUE(dokument.Zmena());
     EXPECT_FALSE(dokument.MaSubor());
-    EXPECT_EQ(dokument.Titulok(), std::string(Dokument::kNazovProgramu) + " - ");
+    EXPECT_EQ(dokument.Titulok(), std::string(kTitulokProgramu));
 }
 
 TEST(Dokument, OtvorenieKrizovatkyIdeDoJejOkna)
@@ -554,7 +569,7 @@ TEST(Dokument, OtvorenieKrizovatkyIdeDoJejOkna)
     dokument.Uprav().Stavba = "Ostáva";
     pouzivatel.skript = {Ulozit("Nie"), Otvorit("hlinkova.OKR")};
     EXPECT_EQ(dokument.Otvor(), Dokument::Nahrada::Ziadna);
-    EXPECT_EQ(presmerovany, (priecinok.cesta / "hlinkova.OKR").string());
+    EXPECT_EQ(presmerovany, Plna(priecinok.cesta, "hlinkova.OKR"));
     EXPECT_EQ(dokument.Obsah().zadanie.Stavba, "Ostáva");
     EXPECT_TRUE(dokument.Zmena());
 }
@@ -594,7 +609,7 @@ TEST_P(SuborScitania, NaplniMaticuAleboNicNezmeni)
         pouzivatel, [] { return std::string(kDnes); }, ",");
     if (p.sDopravou) {
         ZapisKrizovatku(priecinok.cesta / "most.okr", Stvorramenna("Most"));
-        ASSERT_TRUE(dokument.OtvorSubor((priecinok.cesta / "most.okr").string()));
+        ASSERT_TRUE(dokument.OtvorSubor(Utf8(priecinok.cesta / "most.okr")));
     }
     const OkruznaKrizovatka predtym = dokument.Obsah();
     const bool zmenaPredtym = dokument.Zmena();
@@ -622,8 +637,8 @@ TEST_P(SuborScitania, NaplniMaticuAleboNicNezmeni)
     EXPECT_DOUBLE_EQ(dokument.Posudok().toky[0].Me, 121);
     // The dialog opens in the bound file's folder, else at home.
     EXPECT_EQ(pouzivatel.posledne.back(),
-              p.sDopravou ? priecinok.cesta.string() + "/"
-                          : Dokument::PriecinokDialogu("", "", Dokument::Domov()));
+              p.sDopravou ? Plna(priecinok.cesta, "")
+                          : ViazbaSuboru::PriecinokDialogu("", "", ViazbaSuboru::Domov()));
 }
 
 const std::string kNahradit = "Potvrdenie: Sčítanie dopravy nahradí všetky intenzity "

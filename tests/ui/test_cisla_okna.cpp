@@ -180,7 +180,6 @@ private slots:
         };
         const Zrus potvrdenie = [](FalosneDialogy& d) { d.Potvrdenia = {false}; };
         const Zrus ulozenie = [](FalosneDialogy& d) { d.SuboryUlozit = {QString()}; };
-        const Zrus tlac = [](FalosneDialogy& d) { d.Tlace = {false}; };
         const auto akcia = [](const char* meno, Zrus zrus) {
             return Prikaz([meno, zrus](Okno& o) {
                 zrus(o.dialogy);
@@ -200,8 +199,9 @@ private slots:
         QTest::newRow("Save") << akcia("mnUloz", ulozenie);
         QTest::newRow("Save As") << akcia("mnUlozAko", ulozenie);
         QTest::newRow("preview") << akcia("mnProtokol", nic);
-        QTest::newRow("print") << akcia("mnTlac", tlac);
-        QTest::newRow("PDF") << akcia("mnPdf", ulozenie);
+        // No Mo: nothing can be computed, so the protocol asks for no printer nor file.
+        QTest::newRow("print") << akcia("mnTlac", nic);
+        QTest::newRow("PDF") << akcia("mnPdf", nic);
         QTest::newRow("EXIT") << akcia("mnExit", potvrdenie);
         QTest::newRow("close box") << Prikaz([otazka](Okno& o) {
             otazka(o.dialogy);

@@ -34,7 +34,8 @@ namespace {
 using Druh = FalosneDialogy::Druh;
 using Odpoved = Dialogy::Odpoved;
 
-const QString kPredpona = QStringLiteral("T A L V E N I X  1.2 - ");
+const QString kProgram = QStringLiteral("T A L V E N I X  1.2");
+const QString kPredpona = kProgram + QStringLiteral(" - ");
 const QString kOtazkaUlozit = QStringLiteral("Uložiť zmeny do súboru?");
 const QString kOtazkaKoniec = QStringLiteral("Chcete ukončiť program?");
 const QString kFilter = QStringLiteral("Súbory posúdenia vjazdu (*.kr1)|*.kr1");
@@ -205,7 +206,7 @@ private slots:
         QCOMPARE(p.dialogy.Volania.size(), 2);
         QCOMPARE(stav(), qMakePair(false, false));
         QVERIFY(QString::fromStdString(p.okno.dokument().NazovSuboru()).isEmpty());
-        QCOMPARE(p.okno.windowTitle(), kPredpona);
+        QCOMPARE(p.okno.windowTitle(), kProgram);
 
         // With no file bound, the open dialog opens in its own last folder,
         // not the save dialog's: at home, as it was never used.
@@ -273,8 +274,8 @@ private slots:
         QCOMPARE(riadky.at(36), kNula);
     }
 
-    // A refused file is told by its message and followed by a new assessment,
-    // with no second prompt.
+    // A refused file is told by its message and changes nothing: the work
+    // stays in the window, bound to its file, with its changes.
     void odmietnutySubor_data()
     {
         QTest::addColumn<QString>("fixture");
@@ -293,9 +294,12 @@ private slots:
         QFETCH(Druh, druh);
         QFETCH(QString, sprava);
         PracoviskoSoSubormi p;
-        p.okno.OtvorSubor(p.Kopia(QStringLiteral("zakladny.kr1")));
+        const QString zakladny = p.Kopia(QStringLiteral("zakladny.kr1"));
+        p.okno.OtvorSubor(zakladny);
         QVERIFY(p.okno.dokument().MaSubor());
         Pis(p.Text("edRok"), QStringLiteral("5"));
+        const auto predtym = p.Obsah();
+        const QString rok = p.Text("edRok").text();
 
         p.dialogy.OdpovedeUlozit << Odpoved::Nie;
         p.dialogy.SuboryOtvorit << p.Kopia(fixture);
@@ -303,15 +307,12 @@ private slots:
 
         QCOMPARE(p.dialogy.Druhy(), (QList<Druh>{Druh::OtazkaUlozit, Druh::SuborOtvorit, druh}));
         QCOMPARE(p.dialogy.Volania.constLast().text, sprava);
-        QCOMPARE(p.okno.windowTitle(), kPredpona);
-        QVERIFY(!p.okno.dokument().MaSubor());
-        QVERIFY(!p.okno.dokument().Zmena());
-        QVERIFY(QString::fromStdString(p.okno.dokument().NazovSuboru()).isEmpty());
-        QCOMPARE(p.Text("edStavba").text(), QString());
-        QCOMPARE(p.Text("edRok").text(), QString());
-        QCOMPARE(p.Zobrazene("edMo"), QStringLiteral("0,0"));
-        // New keeps the author: the one of the file open before.
-        QCOMPARE(p.Text("edAutor").text(), QStringLiteral("Ing. Ľubica Šťastná"));
+        QCOMPARE(p.okno.windowTitle(), kPredpona + zakladny);
+        QVERIFY(p.okno.dokument().MaSubor());
+        QVERIFY(p.okno.dokument().Zmena());
+        QCOMPARE(QString::fromStdString(p.okno.dokument().NazovSuboru()), zakladny);
+        QCOMPARE(p.Obsah(), predtym);
+        QCOMPARE(p.Text("edRok").text(), rok);
     }
 
     // EXIT asks its question first; the close box only the save prompt, and
@@ -414,7 +415,7 @@ private slots:
         } else if (prikaz == QStringLiteral("New")) {
             QCOMPARE(p.Text("edStavba").text(), QString());
             QVERIFY(!p.okno.dokument().Zmena());
-            QCOMPARE(p.okno.windowTitle(), kPredpona);
+            QCOMPARE(p.okno.windowTitle(), kProgram);
         } else if (prikaz == QStringLiteral("Open")) {
             QCOMPARE(p.Text("edStavba").text(),
                      QStringLiteral("Okružná križovatka Ďumbierska – Žilinská"));
@@ -753,6 +754,8 @@ private slots:
 
         const QString subor = p.Kopia(QStringLiteral("dlhe_texty.kr1"));
         const QList<QByteArray> zoSuboru = Riadky(subor);
+        // The texts typed above are not kept.
+        p.dialogy.OdpovedeUlozit << Odpoved::Nie;
         p.okno.OtvorSubor(subor);
         const QString stavba = p.Text("edStavba").text();
         QCOMPARE(Cp1250(stavba), zoSuboru.at(1));

@@ -805,7 +805,7 @@ private slots:
         p.dialogy.OdpovedeUlozit << Dialogy::Odpoved::Nie;
         p.okno.findChild<QAction*>(QStringLiteral("mnNovy"))->trigger();
         QCOMPARE(p.dialogy.Texty(), QStringList{"Uložiť zmeny do súboru?"});
-        QCOMPARE(p.okno.windowTitle(), QStringLiteral("T A L V E N I X  1.2 - "));
+        QCOMPARE(p.okno.windowTitle(), QStringLiteral("T A L V E N I X  1.2"));
         QCOMPARE(Text(p, "edStavba").text(), QString());
         QVERIFY(!p.okno.dokument().Zmena());
         QVERIFY(!p.okno.dokument().MaSubor());

@@ -49,10 +49,9 @@ struct Krizovatka : Pracovisko {
     Krizovatka()
     {
         okno.PripojKrizovatku([this] { return &k; });
-        k.PripojHlavne([this](const Posudenie& vjazd) { okno.OtvorVjazd(vjazd); },
-                       [this](const std::string& cesta) {
-                           okno.OtvorSuborPoOtazke(QString::fromStdString(cesta));
-                       });
+        k.PripojHlavne(
+            [this](const Posudenie& vjazd) { okno.OtvorVjazd(vjazd); },
+            [this](const std::string& cesta) { okno.OtvorSubor(QString::fromStdString(cesta)); });
     }
 
     void Spusti(QWidget& w, const char* akcia)
@@ -381,7 +380,7 @@ private slots:
         QCOMPARE(hlavne.zadanie.PruhyOkruhu, 2);
         QVERIFY(p.okno.dokument().Zmena());
         QVERIFY(!p.okno.dokument().MaSubor());
-        QCOMPARE(p.okno.windowTitle(), QStringLiteral("T A L V E N I X  1.2 - "));
+        QCOMPARE(p.okno.windowTitle(), QStringLiteral("T A L V E N I X  1.2"));
         QCOMPARE(p.okno.findChild<CisloPole*>("edMo")->Hodnota(),
                  static_cast<double>(static_cast<float>(vjazd.zadanie.Mo)));
         QCOMPARE(p.okno.findChild<CisloPole*>("edPeso")->CelaHodnota(), 0);
@@ -394,6 +393,33 @@ private slots:
         p.dialogy.OdpovedeUlozit << Dialogy::Odpoved::Zrusit;
         p.Spusti(p.k, "mnOtvorVjazd");
         QCOMPARE(p.okno.dokument().Obsah().zadanie.Vjazd, std::string("Vjazd od centra; stred"));
+        QVERIFY(p.Chyby().isEmpty());
+    }
+
+    // Two windows on one ".okr": the second window's Save asks before it
+    // writes over what the first one saved, and Zrušiť keeps that.
+    void DveOknaNaJednomSubore()
+    {
+        Krizovatka p;
+        TfKrizovatka druhe{p.dialogy, p.obsluha, p.okno.PopisyMriezky()};
+        const QString okr = p.Hlinkova();
+        p.k.OtvorSubor(okr);
+        druhe.OtvorSubor(okr);
+        Napis(p.Rameno(0, 1), QStringLiteral("31"));
+        p.Spusti(p.k, "mnUloz");
+        druhe.dokument().Uprav([](OkruznaKrizovatka& k) { k.Stavba = "Druhé okno"; });
+
+        p.dialogy.Volania.clear();
+        p.dialogy.Potvrdenia << false;
+        p.Spusti(druhe, "mnUloz");
+        QCOMPARE(p.dialogy.Druhy(), QList<Druh>{Druh::Potvrdenie});
+        QCOMPARE(p.dialogy.Texty().constFirst(),
+                 QStringLiteral("Súbor „") + okr +
+                     QStringLiteral("“ sa od otvorenia zmenil na disku. Prepísať ho týmto "
+                                    "posúdením?"));
+        const auto naDisku = NacitajKrizovatku(okr.toStdString());
+        QCOMPARE(std::get<OkruznaKrizovatka>(naDisku).Ramena[0].B, 31.0);
+        QVERIFY(druhe.dokument().Zmena());
         QVERIFY(p.Chyby().isEmpty());
     }
 

@@ -48,14 +48,26 @@ private slots:
         QVERIFY(p.protokol.isVisible());
     }
 
-    void nahladAjPoOdmietnutomVypocte()
+    // A refused computation leaves the results computed before for the
+    // protocol; with none, there is no protocol to show and the computation's
+    // warning has said why.
+    void nahladPoOdmietnutomVypocte()
     {
         PracoviskoSProtokolom p;
+        p.okno.mnProtokolClick();
+        p.protokol.hide();
+        p.okno.dokument().Uprav().Mo = 0;
+        p.okno.mnProtokolClick();
+        QCOMPARE(p.dialogy.Texty(), QStringList{ZUtf8(kSpravaChybaMo)});
+        QVERIFY(p.protokol.isVisible());
+
+        p.protokol.hide();
+        p.dialogy.Volania.clear();
         p.okno.dokument().NovePosudenie();
         p.okno.ZobrazPosudenie(Dokument::Nahrada::Nove);
         p.okno.mnProtokolClick();
         QCOMPARE(p.dialogy.Texty(), QStringList{ZUtf8(kSpravaChybaMo)});
-        QVERIFY(p.protokol.isVisible());
+        QVERIFY(!p.protokol.isVisible());
     }
 
     void pdfDoZvolenehoSuboru()
