@@ -5,6 +5,7 @@
 #include "Dialogy.h"
 #include "ObsluhaChyb.h"
 #include "OkruznaKrizovatka.h"
+#include "SuborKrizovatky.h"
 #include "TfHlavny.h"
 #include "TfKrizovatka.h"
 
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -83,11 +85,11 @@ int main(int argc, char* argv[])
     TfHlavny hlavne(dialogy, obsluha);
     TfKrizovatka okno(dialogy, obsluha, hlavne.PopisyMriezky());
     okno.resize(1280, 1000);
-    // The roundabout as one edit, undone and redone through the menu, so that
-    // the window shows it as after any command.
-    okno.dokument().Uprav([](OkruznaKrizovatka& k) { k = OsemRamien(); });
-    okno.findChild<QAction*>(QStringLiteral("mnSpat"))->trigger();
-    okno.findChild<QAction*>(QStringLiteral("mnZnova"))->trigger();
+    // The roundabout opened from its file, as the user opens it.
+    QTemporaryDir priecinok;
+    const QString subor = priecinok.filePath(QStringLiteral("osem.okr"));
+    ZapisKrizovatku(subor.toStdString(), OsemRamien());
+    okno.OtvorSubor(subor);
     okno.show();
     QApplication::processEvents();
 
@@ -100,6 +102,7 @@ int main(int argc, char* argv[])
     constexpr int kKolaRozohriatia = 5;
     constexpr int kKola = 61;
     std::vector<double> upravy;
+    std::vector<double> celeOkno;
     std::vector<double> vypocty;
     const OkruznaKrizovatka krizovatka = okno.dokument().Obsah();
     for (int kolo = 0; kolo < kKolaRozohriatia + kKola; ++kolo) {
@@ -107,9 +110,12 @@ int main(int argc, char* argv[])
         const auto zaciatok = Hodiny::now();
         // One character replaces the cell's value: one edit, one computation.
         QTest::keyClick(text, kolo % 2 == 0 ? Qt::Key_7 : Qt::Key_8);
-        QApplication::sendPostedEvents();
-        okno.repaint();
+        // What the edit marked for repainting, painted as the event loop paints it.
+        QApplication::processEvents();
         const auto koniec = Hodiny::now();
+        // The whole window painted again, for comparison.
+        okno.repaint();
+        const auto poCelom = Hodiny::now();
 
         const auto vypocet = Hodiny::now();
         PosudenieKrizovatky p = PosudKrizovatku(krizovatka, ",");
@@ -118,6 +124,7 @@ int main(int argc, char* argv[])
             return 1;
         if (kolo >= kKolaRozohriatia) {
             upravy.push_back(Ms(koniec - zaciatok));
+            celeOkno.push_back(Ms(poCelom - koniec));
             vypocty.push_back(Ms(poVypocte - vypocet));
         }
     }
@@ -127,6 +134,7 @@ int main(int argc, char* argv[])
                 "(median):\n",
                 kKola);
     std::printf("  edit until the window is repainted  %8.3f ms   (target <= 8 ms)\n", uprava);
+    std::printf("  the whole window repainted alone    %8.3f ms\n", Median(celeOkno));
     std::printf("  the eight entries computed alone    %8.3f ms\n", vypocet);
     std::printf("  edit / computation                  %8.1f\n", uprava / vypocet);
     return 0;

@@ -13,9 +13,10 @@ constexpr double kPismo = 8;   // the flows; the names a point larger
 constexpr double kOkraj = 2;   // between a label's box and its text
 constexpr double kMedzera = 3; // between a label and what it labels
 constexpr double kPolSirkyRamena = 9;
-// The widest an arm's name may be in its box: a longer one is cut with "…",
-// so that it cannot push the circle apart until the picture is unreadable.
-constexpr double kSirkaNazvu = 120;
+// The widest an arm's name may be in its box, in widths of an "n" of the
+// names' font: a longer one is cut with "…", so that it cannot push the
+// circle apart until the picture is unreadable.
+constexpr std::size_t kSirkaNazvu = 28;
 constexpr Farba kCierna{0, 0, 0};
 constexpr Farba kOstrov{222, 222, 222};
 constexpr Farba kSipkaOkruhu{20, 70, 170};
@@ -51,8 +52,9 @@ std::string NazovRamena(Plocha& m, std::size_t index, const std::string& nazov)
 {
     m.NastavVelkost(kPismo + 1);
     m.NastavTucne(true);
+    const double najviac = m.SirkaTextu(std::string(kSirkaNazvu, 'n'));
     const std::string cely = std::to_string(index + 1) + "  " + nazov;
-    if (m.SirkaTextu(cely) <= kSirkaNazvu)
+    if (m.SirkaTextu(cely) <= najviac)
         return cely;
     std::string kratsi = cely;
     const std::size_t cislo = std::to_string(index + 1).size() + 2;
@@ -64,7 +66,7 @@ std::string NazovRamena(Plocha& m, std::size_t index, const std::string& nazov)
         kratsi.erase(koniec);
         while (!kratsi.empty() && kratsi.back() == ' ')
             kratsi.pop_back();
-        if (m.SirkaTextu(kratsi + "…") <= kSirkaNazvu)
+        if (m.SirkaTextu(kratsi + "…") <= najviac)
             break;
     }
     return kratsi + "…";
