@@ -139,8 +139,8 @@ protected:
 
     static std::string Meno(const char* meno) { return meno + std::string(D::kPripona); }
     fs::path Cesta(const char* meno) const { return priecinok_ / Meno(meno); }
-    // A path as the document names it: UTF-8.
-    std::string Plna(const char* meno) const { return Utf8(Cesta(meno)); }
+    // A path as the document names it: full, in UTF-8, with the system's separators.
+    std::string Plna(const char* meno) const { return PlnaCesta(Utf8(Cesta(meno))); }
     std::string Titulok(const std::string& subor) const
     {
         std::string titulok(kTitulokProgramu);
