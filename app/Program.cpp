@@ -47,6 +47,11 @@ Program::Program(QApplication& aplikacia, Dialogy* dialogy)
                                       [this](const std::string& cesta) {
                                           fHlavny.OtvorSubor(QString::fromStdString(cesta));
                                       });
+            fKrizovatka->PripojManual([this] {
+                if (!fManual)
+                    fManual = std::make_unique<TfManual>();
+                fManual->ZobrazOddiel(QStringLiteral("7.)  OKRUŽNÁ KRIŽOVATKA"));
+            });
         }
         return fKrizovatka.get();
     });

@@ -29,3 +29,8 @@ target_compile_definitions(bench_start PRIVATE
     FORMULAR_PROGRAM="$<TARGET_FILE:bench_start_formular>")
 add_dependencies(bench_start bench_start_program bench_start_prazdny bench_start_text
     bench_start_formular)
+
+# One matrix cell edited in the 8-arm roundabout window until it is repainted,
+# beside the computation alone. Run build/bench/bench_krizovatka_okno.
+add_executable(bench_krizovatka_okno bench_krizovatka_okno.cpp)
+target_link_libraries(bench_krizovatka_okno PRIVATE talvenix_ui Qt6::Test talvenix_warnings)

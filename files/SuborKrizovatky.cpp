@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -135,12 +137,16 @@ std::string MiestoVTexte(std::string_view obsah, std::size_t bajt)
     return "riadok " + std::to_string(riadok) + ", znak " + std::to_string(stlpec);
 }
 
-// A whole value writes as a whole number, as a designer types it.
-json CisloDoSuboru(double x)
+// The shortest text that reads back as the same double, without an exponent:
+// 22 as "22" and 44.6 as "44.6", as the designer typed them.
+std::string CisloDoSuboru(double x)
 {
-    if (x == std::trunc(x) && std::fabs(x) < 1e15)
-        return static_cast<std::int64_t>(x);
-    return x;
+    std::array<char, 400> text{};
+    const auto [koniec, chyba] = std::to_chars(text.data(), text.data() + text.size(),
+                                               x == 0 ? 0.0 : x, std::chars_format::fixed);
+    if (chyba != std::errc())
+        return json(x).dump(); // beyond any field's range: never written by the program
+    return std::string(text.data(), koniec);
 }
 
 } // namespace
@@ -217,11 +223,10 @@ std::string ZapisObsahKrizovatky(const OkruznaKrizovatka& o)
     out += "  \"ramena\": [\n";
     for (std::size_t i = 0; i < o.Ramena.size(); ++i) {
         const Rameno& r = o.Ramena[i];
-        out += "    {\"nazov\": " + text(r.Nazov) + ", \"b\": " + CisloDoSuboru(r.B).dump() +
+        out += "    {\"nazov\": " + text(r.Nazov) + ", \"b\": " + CisloDoSuboru(r.B) +
                ", \"pruhy_okruhu\": " + std::to_string(r.PruhyOkruhu) +
                ", \"pruhy_vjazdu\": " + std::to_string(r.PruhyVjazdu) +
-               ", \"beta\": " + CisloDoSuboru(r.Beta).dump() +
-               ", \"gama\": " + CisloDoSuboru(r.Gama).dump() +
+               ", \"beta\": " + CisloDoSuboru(r.Beta) + ", \"gama\": " + CisloDoSuboru(r.Gama) +
                ", \"chodci\": " + std::to_string(r.Peso) + "}";
         out += i + 1 < o.Ramena.size() ? ",\n" : "\n";
     }
@@ -229,7 +234,7 @@ std::string ZapisObsahKrizovatky(const OkruznaKrizovatka& o)
     for (std::size_t k = 0; k < o.Pohyby.size(); ++k) {
         out += "    [";
         for (std::size_t c = 0; c < o.Pohyby[k].size(); ++c)
-            out += (c ? ", " : "") + CisloDoSuboru(o.Pohyby[k][c]).dump();
+            out += (c ? ", " : "") + CisloDoSuboru(o.Pohyby[k][c]);
         out += k + 1 < o.Pohyby.size() ? "],\n" : "]\n";
     }
     out += "  ]\n}\n";

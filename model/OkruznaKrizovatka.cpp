@@ -1,6 +1,11 @@
 #include "OkruznaKrizovatka.h"
 
+#include "FormatCisel.h"
+#include "RozsahyPoli.h"
 #include "Spravy.h"
+
+#include <array>
+#include <utility>
 
 std::vector<TokyVjazdu> OdvodToky(const MaticaPohybov& q)
 {
@@ -40,6 +45,21 @@ Zadanie ZadanieVjazdu(const OkruznaKrizovatka& o, std::size_t index, const TokyV
     return z;
 }
 
+std::vector<Sprava> TokyMimoRozsahu(const TokyVjazdu& toky, std::string_view oddelovac)
+{
+    std::vector<Sprava> spravy;
+    const std::array<std::pair<const char*, double>, 3> tokyVjazdu{
+        {{"Mo", toky.Mo}, {"Ma", toky.Ma}, {"Me", toky.Me}}};
+    for (const auto& [meno, hodnota] : tokyVjazdu)
+        if (hodnota > kRozsahIntenzity.Max)
+            spravy.push_back({DruhSpravy::Varovanie,
+                              "Intenzita " + std::string(meno) + " odvodená z matice pohybov je " +
+                                  FormatPevne(hodnota, kRozsahIntenzity.Desatinne, oddelovac) +
+                                  " j.v./h, najviac môže byť " +
+                                  FormatPevne(kRozsahIntenzity.Max, 0, oddelovac) + " j.v./h."});
+    return spravy;
+}
+
 PosudenieKrizovatky PosudKrizovatku(const OkruznaKrizovatka& o, std::string_view oddelovac)
 {
     PosudenieKrizovatky out;
@@ -48,6 +68,9 @@ PosudenieKrizovatky PosudKrizovatku(const OkruznaKrizovatka& o, std::string_view
     for (std::size_t i = 0; i < o.Ramena.size(); ++i) {
         PosudenieVjazdu& p = out.vjazdy[i];
         p.zadanie = ZadanieVjazdu(o, i, out.toky[i]);
+        p.vypocet.Spravy = TokyMimoRozsahu(out.toky[i], oddelovac);
+        if (!p.vypocet.Spravy.empty())
+            continue;
         if (p.zadanie.B == 0)
             p.vypocet.Spravy.push_back({DruhSpravy::Varovanie, std::string(kSpravaChybaB)});
         else

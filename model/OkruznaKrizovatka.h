@@ -72,8 +72,15 @@ struct PosudenieKrizovatky {
     std::vector<PosudenieVjazdu> vjazdy; // in the arms' order
 };
 
+// Why an entry's derived flows cannot be assessed: a flow above what an
+// intensity field holds (100000 j.v./h) would be limited by the field in one
+// place and used whole in another. One warning for each such flow, naming it
+// and its value; none when every flow fits.
+std::vector<Sprava> TokyMimoRozsahu(const TokyVjazdu& toky, std::string_view oddelovac);
+
 // Derives the flows and computes every entry. A flow of 0 is computed as it
-// is; a b of 0 refuses that entry alone with the one-entry message.
+// is; a b of 0 refuses that entry alone with the one-entry message, and so
+// does a derived flow beyond its field's range (TokyMimoRozsahu).
 PosudenieKrizovatky PosudKrizovatku(const OkruznaKrizovatka& krizovatka,
                                     std::string_view oddelovac);
 

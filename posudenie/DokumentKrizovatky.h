@@ -4,14 +4,17 @@
 // changes from being lost without the user's word, as the assessment's do.
 #pragma once
 
+#include "HistoriaUprav.h"
 #include "OkruznaKrizovatka.h"
 #include "Posudenie.h"
 #include "Pouzivatel.h"
 #include "ViazbaSuboru.h"
+#include "VlozenieBloku.h"
 
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,8 +39,21 @@ public:
     const std::string& NazovSuboru() const { return subor_.NazovSuboru(); }
     std::string Titulok() const { return subor_.Titulok(); }
 
-    // The user's edit: the roundabout has changed and every entry is computed again.
-    void Uprav(const std::function<void(OkruznaKrizovatka&)>& uprava);
+    // The user's edit: the roundabout has changed and every entry is computed
+    // again. `popis` is what Undo names it; edits of one `skupina` in a row
+    // (the characters typed into one cell) are undone together until
+    // UkonciUpravu. An edit that changes nothing is none.
+    void Uprav(const std::function<void(OkruznaKrizovatka&)>& uprava,
+               const std::string& popis = "úprava", const std::string& skupina = {});
+    void UkonciUpravu() { historia_.UkonciSkupinu(); }
+
+    // Undo and Redo of every edit; undone back to the state the file holds,
+    // the roundabout is unchanged again. False when there was nothing to do.
+    bool Spat();
+    bool Znova();
+    // What they would undo or redo ("b ramena 2"); empty when nothing.
+    std::string PopisSpat() const { return historia_.PopisSpat(); }
+    std::string PopisZnova() const { return historia_.PopisZnova(); }
     // The arms: 3 to 8 of them. A command that would leave that range, or
     // names no arm, changes nothing and says false. A new arm comes last with
     // no traffic; a removed arm takes its row and column of the matrix along,
@@ -52,6 +68,10 @@ public:
     // as the lane lists of the one-entry assessment do.
     void NastavPruhyOkruhu(std::size_t index, int pruhy);
     void NastavPruhyVjazdu(std::size_t index, int pruhy);
+    // Ctrl+V: a block of cells from the cell (`riadok`, `stlpec`) of a table
+    // on, as one edit; a block refused is told and changes nothing. True
+    // when it was taken.
+    bool Vloz(TabulkaKrizovatky kam, std::size_t riadok, std::size_t stlpec, std::string_view text);
     // Computes again without a change, as F9 asks.
     void Vypocitaj();
 
@@ -59,6 +79,10 @@ public:
     // used (the flows rounded, the coefficients it took) and its results;
     // an entry that was refused gives its inputs as they stand and no results.
     ::Posudenie VjazdAkoPosudenie(std::size_t index) const;
+    // "Otvoriť vjazd": the entry as a one-entry assessment, or, when a flow of
+    // it is beyond an intensity field's range, the user is told why not and
+    // nothing.
+    std::optional<::Posudenie> OtvorVjazd(std::size_t index);
 
     // The commands, with the assessment's rules (ViazbaSuboru). A failed
     // read or write throws ChybaSuboru and leaves the change flag as it was;
@@ -92,7 +116,10 @@ public:
     std::size_t UlozVjazdy();
     // One ".kr1" for each entry into `priecinok`, named after its arm; before
     // an existing file is replaced the user is asked: Yes replaces it, No
-    // keeps it, Cancel writes no more. The number of files written.
+    // keeps it, Cancel writes no more. Texts that code page 1250 cannot hold
+    // are listed with what they become, and only the user's OK writes. An
+    // entry whose flow is beyond an intensity field's range is not written,
+    // and the user is told. The number of files written.
     std::size_t UlozVjazdy(const std::filesystem::path& priecinok);
 
     // Before the protocol is shown, printed or exported: every entry is
@@ -111,12 +138,17 @@ public:
 private:
     bool Citaj(const std::filesystem::path& cesta);
     void NovaKrizovatka();
+    // The history's state becomes the roundabout, computed.
+    void ZobrazStav();
+    // Nothing when the user cancelled before anything was written.
+    std::optional<std::size_t> ZapisVjazdy(const std::filesystem::path& priecinok);
 
     Pouzivatel& pouzivatel_;
     std::function<std::string()> dnes_;
     std::string oddelovac_;
     OkruznaKrizovatka krizovatka_;
     PosudenieKrizovatky posudenie_;
+    HistoriaUprav historia_;
     ViazbaSuboru subor_;
 };
 
@@ -124,3 +156,8 @@ private:
 // name with what no file name may hold replaced by "_", "Rameno N" for an arm
 // with no name, and " (2)", " (3)" … after a name an earlier arm has already.
 std::vector<std::string> MenaSuborovVjazdov(const OkruznaKrizovatka& krizovatka);
+
+// The identification's texts and the arms' names that a ".kr1" cannot keep
+// whole (code page 1250), each as "popis: „text“ → „in the file“"; empty
+// when every text fits.
+std::vector<std::string> TextyMimoCp1250(const OkruznaKrizovatka& krizovatka);

@@ -143,7 +143,24 @@ double CisloPole::Uloz(double hodnota) const
 {
     if (cele_)
         return static_cast<double>(static_cast<std::int32_t>(std::lround(hodnota)));
+    if (plnaPresnost_)
+        return hodnota;
     return static_cast<double>(static_cast<float>(hodnota));
+}
+
+void CisloPole::setPlnaPresnost(bool plna)
+{
+    plnaPresnost_ = plna;
+}
+
+void CisloPole::VratHodnotu(double hodnota)
+{
+    const double nova = Uloz(Obmedz(hodnota));
+    const bool zmena = nova != hodnota_;
+    hodnota_ = nova;
+    ZobrazHodnotu();
+    if (zmena)
+        emit ZmenaHodnoty();
 }
 
 void CisloPole::Nastav(const PoleZadania& pole)
@@ -157,6 +174,12 @@ void CisloPole::Nastav(const PoleZadania& pole)
 
 void CisloPole::NastavHodnotu(double hodnota)
 {
+    if (plnaPresnost_) {
+        // The value is the document's as it stands; the field only shows it rounded.
+        hodnota_ = Uloz(Obmedz(hodnota));
+        ZobrazHodnotu();
+        return;
+    }
     const double obmedzena = Obmedz(hodnota);
     const double f = std::pow(10.0, desatinne_);
     const double zaokruhlena = std::round(obmedzena * f) / f;
@@ -238,11 +261,15 @@ void CisloPole::ZobrazHodnotuZameraneho(const QWidget& okno)
     }
 }
 
+QString CisloPole::TextHodnoty() const
+{
+    return QString::fromStdString(
+        FormatPevne(hodnota_, desatinne_, QString(DesatinnaCiarka()).toStdString()));
+}
+
 void CisloPole::ZobrazHodnotu()
 {
-    const std::string text =
-        FormatPevne(hodnota_, desatinne_, QString(DesatinnaCiarka()).toStdString());
-    const QString novy = QString::fromStdString(text);
+    const QString novy = TextHodnoty();
     if (lineEdit()->text() != novy)
         lineEdit()->setText(novy);
 }

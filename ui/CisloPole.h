@@ -1,9 +1,8 @@
 // The number field of the assessment's inputs. It holds a 32-bit float (or a
-// 32-bit integer) kept within its range, shows it with a fixed number of
-// decimals and the user's decimal separator, and announces a change only when
-// the user's editing changed the value. A value the program writes is silent,
-// unless it has more decimals than the field shows: the field then keeps it
-// rounded and announces that change.
+// 32-bit integer, or with full precision the double as typed) kept within its range, shows it with
+// a fixed number of decimals and the user's decimal separator, and announces a change only when the
+// user's editing changed the value. A value the program writes is silent, unless it has more
+// decimals than the field shows: the field then keeps it rounded and announces that change.
 //
 // A typed text is read in full or not at all: blanks between digits group
 // them, a decimal field takes the comma and the full stop alike, whatever the
@@ -37,6 +36,17 @@ public:
     std::int32_t CelaHodnota() const;
     // A write by the program: limited to the range, silent unless rounded.
     void NastavHodnotu(double hodnota);
+    // The user's way back to an earlier value (Escape): announced when it
+    // changes the value.
+    void VratHodnotu(double hodnota);
+
+    // A field of full precision keeps a double as typed or written, without
+    // rounding it to a float or to the decimals it shows.
+    void setPlnaPresnost(bool plna);
+    bool plnaPresnost() const { return plnaPresnost_; }
+
+    // The value as the field shows it when not being typed into.
+    QString TextHodnoty() const;
 
     // The number field that has the focus in `okno` drops a text that is not
     // its value and shows the value: the commands call this first, so that
@@ -76,7 +86,7 @@ private:
     std::optional<double> PrecitajText(const QString& text) const;
     void ZobrazHodnotu();
     double Obmedz(double hodnota) const;
-    // What the field can hold: the nearest float, or the integer.
+    // What the field can hold: the nearest float, or the integer, or the value.
     double Uloz(double hodnota) const;
 
     double min_ = 0;
@@ -84,6 +94,7 @@ private:
     double krok_ = 1;
     int desatinne_ = 0;
     bool cele_ = false;
+    bool plnaPresnost_ = false;
     double hodnota_ = 0;
     // Focus came with a click into the text, whose press is still to come.
     bool fokusKliknutim_ = false;

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+class BunkyTabulky;
 class CisloPole;
 class Dialogy;
 class ObrazokKrizovatkyPohlad;
@@ -26,6 +27,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
+class QSplitter;
 class QTableWidget;
 struct Posudenie;
 
@@ -45,6 +47,8 @@ public:
     // ".kr1" files chosen in this window's open dialog.
     void PripojHlavne(std::function<void(const Posudenie&)> otvorVjazd,
                       std::function<void(const std::string&)> otvorPosudenie);
+    // The manual, shown at its roundabout's section by the menu Nápoveda.
+    void PripojManual(std::function<void()> zobrazManual) { manual_ = std::move(zobrazManual); }
 
     // A ".okr" chosen elsewhere (the main window, the command line): the save
     // prompt, then the file. Shows the window.
@@ -55,6 +59,7 @@ public:
     // Where the others hook in: the menus.
     QMenu* MenuSubor() const { return menuSubor_; }
     QMenu* MenuProtokol() const { return menuProtokol_; }
+    QMenu* MenuUpravy() const { return menuUpravy_; }
     ObrazokKrizovatkyPohlad& Obrazok() const { return *obrazok_; }
 
     // The selected arm (its row in the arms table), 0 when none is selected.
@@ -82,6 +87,9 @@ public slots:
     void btOdoberClick();
     void btHoreClick();
     void btDoleClick();
+    void mnSpatClick();
+    void mnZnovaClick();
+    void mnManualClick();
 
 signals:
     // The roundabout or its results changed: what shows them follows.
@@ -104,6 +112,17 @@ private:
     void ZobrazTitulok();
     void ZmenaPocetRamien();
     void PresunVyber(std::size_t index);
+    // The menu Úpravy says what Undo and Redo would do.
+    void ZobrazSpat();
+    // An edit of the document from a control, then what follows from it.
+    void Uprav(const std::function<void(OkruznaKrizovatka&)>& uprava, const std::string& popis,
+               const std::string& skupina);
+    // The controls of every arm and movement, made when the number of arms changed.
+    void VytvorBunky(int n);
+    // The matrix's columns as wide as their widest number.
+    void NastavSirkyMatice();
+    void Vloz(TabulkaKrizovatky kam, int riadok, int stlpec);
+    void KalendarDatumu();
 
     Dialogy& dialogy_;
     ObsluhaChyb& obsluhaChyb_;
@@ -116,6 +135,13 @@ private:
 
     QMenu* menuSubor_ = nullptr;
     QMenu* menuProtokol_ = nullptr;
+    QMenu* menuUpravy_ = nullptr;
+    QAction* mnSpat_ = nullptr;
+    QAction* mnZnova_ = nullptr;
+    std::function<void()> manual_;
+    QSplitter* spHlavny_ = nullptr;
+    BunkyTabulky* bunkyRamien_ = nullptr;
+    BunkyTabulky* bunkyPohybov_ = nullptr;
     QLineEdit* edStavba_ = nullptr;
     QLineEdit* edRok_ = nullptr;
     QLineEdit* edDatum_ = nullptr;

@@ -11,6 +11,7 @@
 #include "PdfKrizovatky.h"
 #include "TfProtokolKrizovatky.h"
 #include "TlacProtokol.h"
+#include "VmestenieOkna.h"
 #include "ZUtf8.h"
 
 #include <QAction>
@@ -52,8 +53,11 @@ void TfKrizovatka::mnProtokolClick()
     if (!dokument_->PripravProtokol())
         return;
     // Its own window, not the main window's: each redraws its own as its document changes.
-    if (!fProtokolKrizovatky_)
+    if (!fProtokolKrizovatky_) {
         fProtokolKrizovatky_ = new TfProtokolKrizovatky(this);
+        // On a small screen its page buttons stay on the screen.
+        VmestiDoObrazovky(*fProtokolKrizovatky_, fProtokolKrizovatky_->size());
+    }
     ZobrazProtokol();
 }
 

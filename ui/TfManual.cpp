@@ -4,7 +4,9 @@
 #include "Texty.h"
 #include "ui_TfManual.h"
 
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextDocument>
 
 TfManual::TfManual(QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -20,6 +22,23 @@ TfManual::TfManual(QWidget* parent)
 }
 
 TfManual::~TfManual() = default;
+
+void TfManual::ZobrazOddiel(const QString& nadpis)
+{
+    show();
+    raise();
+    activateWindow();
+    QPlainTextEdit& text = *ui->mManual;
+    const QTextCursor najdeny = text.document()->find(nadpis);
+    if (najdeny.isNull())
+        return;
+    // At the end first, so that the heading scrolls to the top, not just into view.
+    text.moveCursor(QTextCursor::End);
+    QTextCursor kurzor = najdeny;
+    kurzor.movePosition(QTextCursor::StartOfBlock);
+    text.setTextCursor(kurzor);
+    text.ensureCursorVisible();
+}
 
 void TfManual::btExitClick()
 {

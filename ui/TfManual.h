@@ -16,6 +16,9 @@ public:
     explicit TfManual(QWidget* parent = nullptr);
     ~TfManual() override;
 
+    // Shows the window with the section whose heading begins with `nadpis` at the top.
+    void ZobrazOddiel(const QString& nadpis);
+
 protected:
     void resizeEvent(QResizeEvent* udalost) override;
     void showEvent(QShowEvent* udalost) override;

@@ -13,6 +13,10 @@ constexpr double kPismo = 8;   // the flows; the names a point larger
 constexpr double kOkraj = 2;   // between a label's box and its text
 constexpr double kMedzera = 3; // between a label and what it labels
 constexpr double kPolSirkyRamena = 9;
+// The widest an arm's name may be in its box, in widths of an "n" of the
+// names' font: a longer one is cut with "…", so that it cannot push the
+// circle apart until the picture is unreadable.
+constexpr std::size_t kSirkaNazvu = 28;
 constexpr Farba kCierna{0, 0, 0};
 constexpr Farba kOstrov{222, 222, 222};
 constexpr Farba kSipkaOkruhu{20, 70, 170};
@@ -40,6 +44,32 @@ Bod Smer(double uhol)
 std::string Intenzita(double hodnota, std::string_view oddelovac)
 {
     return FormatVeliciny(Velicina::Intenzita, hodnota, Vystup::Protokol, oddelovac);
+}
+
+// The arm's number and name, cut at a character's end with "…" where wider
+// than kSirkaNazvu at the names' size.
+std::string NazovRamena(Plocha& m, std::size_t index, const std::string& nazov)
+{
+    m.NastavVelkost(kPismo + 1);
+    m.NastavTucne(true);
+    const double najviac = m.SirkaTextu(std::string(kSirkaNazvu, 'n'));
+    const std::string cely = std::to_string(index + 1) + "  " + nazov;
+    if (m.SirkaTextu(cely) <= najviac)
+        return cely;
+    std::string kratsi = cely;
+    const std::size_t cislo = std::to_string(index + 1).size() + 2;
+    while (kratsi.size() > cislo) {
+        // Back to the start of the last UTF-8 character, and drop it.
+        std::size_t koniec = kratsi.size() - 1;
+        while (koniec > cislo && (static_cast<unsigned char>(kratsi[koniec]) & 0xC0) == 0x80)
+            --koniec;
+        kratsi.erase(koniec);
+        while (!kratsi.empty() && kratsi.back() == ' ')
+            kratsi.pop_back();
+        if (m.SirkaTextu(kratsi + "…") <= najviac)
+            break;
+    }
+    return kratsi + "…";
 }
 
 // A label's box measured for its lines.
@@ -90,7 +120,7 @@ RozlozenieObrazku Rozloz(Plocha& m, const OkruznaKrizovatka& o, const PosudenieK
 
         const PosudenieVjazdu& v = p.vjazdy[i];
         std::string stupen = v.vypocet.Vykonany ? "stupeň " + v.vysledky.Kvalita : "nevypočítané";
-        a.nazov = Popis(m, {std::to_string(i + 1) + "  " + o.Ramena[i].Nazov, stupen}, true);
+        a.nazov = Popis(m, {NazovRamena(m, i, o.Ramena[i].Nazov), stupen}, true);
         a.nazov.farebny = v.vypocet.Vykonany;
         a.nazov.vypln = v.vypocet.Vykonany ? FarbaUrovne(v.vysledky.Kvalita) : Farba{255, 255, 255};
         Umiestni(a.nazov, (polomer + dlzka + kMedzera) * u, u);

@@ -149,6 +149,11 @@ private slots:
         QTest::newRow("nulovaVzdialenostOdmietneLenSvojVjazd")
             << QByteArray("\"b\": 12.25") << QByteArray("\"b\": 0") << 1 << 4
             << QStringLiteral("varovanie: %1: rameno 3 (Vjazd od Bytče): Zadaj vzdialenosť");
+        // 2 → 3 of 100000: Me of arm 2 (80 + 100000 + 160) beyond an intensity field.
+        QTest::newRow("odvodenyTokNadRozsahOdmietneVjazd")
+            << QByteArray("[80, 0, 120, 160]") << QByteArray("[80, 0, 100000, 160]") << 1 << 4
+            << QStringLiteral("varovanie: %1: rameno 2 (Vjazd od centra; stred): Intenzita Me "
+                              "odvodená z matice pohybov je 100240");
     }
 
     // A refused file or entry keeps its lines and gets no protocol.

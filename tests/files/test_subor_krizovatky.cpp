@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -72,6 +73,43 @@ TEST(SuborKrizovatky, ZapisSaPrecitaRovnakyAZapiseRovnako)
     EXPECT_EQ(ZapisObsahKrizovatky(Nacitaj(zapis)), zapis);
     EXPECT_NE(zapis.find("\"pohyby\": [\n    [0, 320.5, 210, 40.5],"), std::string::npos) << zapis;
 }
+
+// A value the designer typed is written as its shortest text and reads back
+// as the same double, in b and in the matrix alike.
+struct ZapisanaHodnota {
+    const char* nazov;
+    double hodnota;
+    const char* text;
+};
+
+class HodnotaVSubore : public ::testing::TestWithParam<ZapisanaHodnota> {};
+
+TEST_P(HodnotaVSubore, NajkratsiTextAkoNapisany)
+{
+    const ZapisanaHodnota& h = GetParam();
+    OkruznaKrizovatka o = Nacitaj(kZaklad);
+    o.Ramena[3].B = std::min(h.hodnota, 1000.0);
+    o.Pohyby[2][3] = h.hodnota;
+    const std::string zapis = ZapisObsahKrizovatky(o);
+    const OkruznaKrizovatka spat = Nacitaj(zapis);
+    EXPECT_EQ(spat.Pohyby[2][3], h.hodnota);
+    EXPECT_EQ(spat.Ramena[3].B, o.Ramena[3].B);
+    EXPECT_NE(zapis.find("[150, 60, 10, " + std::string(h.text) + "]"), std::string::npos) << zapis;
+    if (h.hodnota <= 1000) {
+        EXPECT_NE(zapis.find("\"b\": " + std::string(h.text) + ","), std::string::npos) << zapis;
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Pripady, HodnotaVSubore, ::testing::Values(
+    ZapisanaHodnota{"cele", 22, "22"},
+    ZapisanaHodnota{"desatina_bez_presneho_zapisu", 44.6, "44.6"},
+    ZapisanaHodnota{"jedna_desatina", 0.1, "0.1"},
+    ZapisanaHodnota{"najvacsia_s_desatinou", 99999.9, "99999.9"},
+    ZapisanaHodnota{"maximum_pola", 100000, "100000"},
+    ZapisanaHodnota{"mala_bez_exponentu", 0.0022, "0.0022"}
+), [](const auto& riadok) { return std::string(riadok.param.nazov); });
+// clang-format on
 
 TEST(SuborKrizovatky, PoradieKlucovANezname)
 {

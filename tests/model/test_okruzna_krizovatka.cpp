@@ -169,6 +169,69 @@ TEST(PosudenieKrizovatky, NulovyTokSaPocitaNulovaVzdialenostSaOdmietne)
     EXPECT_TRUE(p.vjazdy[0].vypocet.Vykonany);
 }
 
+// A flow the matrix derives beyond an intensity field's range refuses its
+// entry with the flow and its value, whatever else the entry has; a flow of
+// exactly the field's maximum is computed.
+struct TokMimo {
+    const char* nazov;
+    MaticaPohybov pohyby;
+    std::size_t vjazd;
+    std::vector<Sprava> spravy;
+};
+
+class TokMimoRozsahu : public ::testing::TestWithParam<TokMimo> {};
+
+TEST_P(TokMimoRozsahu, OdmietneLenTentoVjazd)
+{
+    const TokMimo& t = GetParam();
+    OkruznaKrizovatka o = StyriRamena();
+    o.Ramena.resize(t.pohyby.size(), RamenoB("Ďalšie", 15));
+    o.Pohyby = t.pohyby;
+    const PosudenieKrizovatky p = PosudKrizovatku(o, ",");
+    EXPECT_EQ(p.vjazdy[t.vjazd].vypocet.Spravy, t.spravy);
+    EXPECT_FALSE(p.vjazdy[t.vjazd].vypocet.Vykonany);
+    // The others are computed as long as their own flows fit.
+    for (std::size_t i = 0; i < o.Ramena.size(); ++i)
+        EXPECT_EQ(p.vjazdy[i].vypocet.Vykonany, TokyMimoRozsahu(p.toky[i], ",").empty())
+            << "vjazd " << i + 1;
+}
+
+MaticaPohybov Vsetky(std::size_t n, double q)
+{
+    return MaticaPohybov(n, std::vector<double>(n, q));
+}
+
+const std::string kMo6 = "Intenzita Mo odvodená z matice pohybov je 600000,0 j.v./h, najviac "
+                         "môže byť 100000 j.v./h.";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Pripady, TokMimoRozsahu, ::testing::Values(
+    // Every movement of a 4-arm count at the file's maximum: Mo 600000, Ma and Me 400000.
+    TokMimo{"vsetky_pohyby_na_maxime", Vsetky(4, 100000), 0,
+        {{DruhSpravy::Varovanie, kMo6},
+         {DruhSpravy::Varovanie, "Intenzita Ma odvodená z matice pohybov je 400000,0 j.v./h, "
+                                 "najviac môže byť 100000 j.v./h."},
+         {DruhSpravy::Varovanie, "Intenzita Me odvodená z matice pohybov je 400000,0 j.v./h, "
+                                 "najviac môže byť 100000 j.v./h."}}},
+    // Two movements leaving at arm 2: its Ma only, by a tenth.
+    TokMimo{"ma_o_desatinu", {{0, 50000, 0}, {0, 0, 0}, {0, 50000.1, 0}}, 1,
+        {{DruhSpravy::Varovanie, "Intenzita Ma odvodená z matice pohybov je 100000,1 j.v./h, "
+                                 "najviac môže byť 100000 j.v./h."}}}
+), [](const auto& riadok) { return std::string(riadok.param.nazov); });
+// clang-format on
+
+TEST(PosudenieKrizovatky, TokPresneNaMaximePolaSaPocita)
+{
+    OkruznaKrizovatka o = StyriRamena();
+    o.Pohyby = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}};
+    o.Pohyby[0][1] = 60000;
+    o.Pohyby[2][1] = 40000; // Ma of arm 2 exactly 100000
+    const PosudenieKrizovatky p = PosudKrizovatku(o, ",");
+    EXPECT_EQ(p.toky[1].Ma, 100000);
+    EXPECT_TRUE(TokyMimoRozsahu(p.toky[1], ",").empty());
+    EXPECT_TRUE(p.vjazdy[1].vypocet.Vykonany);
+}
+
 TEST(PosudenieKrizovatky, NajhorsiVjazdPrvyZRovnakych)
 {
     std::vector<PosudenieVjazdu> vjazdy(4);

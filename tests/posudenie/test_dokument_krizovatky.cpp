@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -447,6 +448,88 @@ TEST(DokumentKrizovatky, VjazdyDoPriecinkaSaPytajuPredNahradenim)
     EXPECT_NE(priecinok.Obsah("Sever.kr1"), "stary");
     EXPECT_EQ(priecinok.Obsah("Východ.kr1"), "stary");
     EXPECT_EQ(priecinok.Obsah("Juh.kr1"), "stary");
+}
+
+// A movement of 100000 from arm 1 to arm 4: Mo of entry 3 beyond an
+// intensity field. "Otvoriť vjazd" refuses that entry, naming the arm, the
+// flow and its value, and opens the others as they are.
+TEST(DokumentKrizovatky, TokMimoRozsahuOdmietneVjazdVsade)
+{
+    Priecinok priecinok;
+    const fs::path& d = priecinok.cesta;
+    SkriptovanyPouzivatel pouzivatel(d);
+    DokumentKrizovatky dokument(
+        pouzivatel, [] { return std::string(kDnes); }, ",");
+    dokument.Uprav([](OkruznaKrizovatka& k) {
+        k = Stvorramenna("Most");
+        k.Pohyby[0] = {0, 0, 0, 100000};
+    });
+    // Entry 3 is passed by 1 → 4, 2 → 4 and 2 → 1: 100000 + 113 + 110.
+    const std::string tok = "Intenzita Mo odvodená z matice pohybov je 100223,0 j.v./h, najviac "
+                            "môže byť 100000 j.v./h.";
+    pouzivatel.skript = {
+        Oznam(DruhSpravy::Varovanie, "Vjazd sa nedá otvoriť: rameno 3 (Juh) – " + tok)};
+    EXPECT_EQ(dokument.OtvorVjazd(2), std::nullopt);
+    const std::optional<Posudenie> prvy = dokument.OtvorVjazd(0);
+    ASSERT_TRUE(prvy.has_value()) << "its own flows fit";
+    EXPECT_EQ(prvy->zadanie.Me, 100000) << "exactly the field's maximum";
+}
+
+// The ".kr1" files leave out the entries whose flows a field could not hold,
+// after saying which and why.
+TEST(DokumentKrizovatky, VjazdyMimoRozsahuSaNeulozia)
+{
+    Priecinok priecinok;
+    const fs::path& d = priecinok.cesta;
+    SkriptovanyPouzivatel pouzivatel(d);
+    DokumentKrizovatky dokument(
+        pouzivatel, [] { return std::string(kDnes); }, ",");
+    dokument.Uprav([](OkruznaKrizovatka& k) {
+        k = Stvorramenna("Most");
+        k.Pohyby[1][3] = 100000; // 2 → 4 passes entry 3
+    });
+    const auto tok = [](const char* meno, const char* hodnota) {
+        return std::string("Intenzita ") + meno + " odvodená z matice pohybov je " + hodnota +
+               " j.v./h, najviac môže byť 100000 j.v./h.";
+    };
+    // Me of 2: 110 + 112 + 100000; Mo of 3: 103 + 100000 + 110; Ma of 4: 103 + 100000 + 123.
+    pouzivatel.skript = {
+        Oznam(DruhSpravy::Varovanie,
+              "Tieto vjazdy sa neuložia:\nrameno 2 (Východ): " + tok("Me", "100222,0") +
+                  "\nrameno 3 (Juh): " + tok("Mo", "100213,0") +
+                  "\nrameno 4 (Západ): " + tok("Ma", "100226,0"))};
+    EXPECT_EQ(dokument.UlozVjazdy(d), 1U);
+    EXPECT_TRUE(fs::exists(d / "Sever.kr1"));
+    for (const char* meno : {"Východ.kr1", "Juh.kr1", "Západ.kr1"})
+        EXPECT_FALSE(fs::exists(d / meno)) << meno;
+}
+
+// Texts code page 1250 lacks are listed with what the file would hold; only
+// OK writes.
+TEST(DokumentKrizovatky, TextyMimoKodovejStrankyPotvrdiPouzivatel)
+{
+    Priecinok priecinok;
+    const fs::path& d = priecinok.cesta;
+    SkriptovanyPouzivatel pouzivatel(d);
+    DokumentKrizovatky dokument(
+        pouzivatel, [] { return std::string(kDnes); }, ",");
+    dokument.Uprav([](OkruznaKrizovatka& k) {
+        k = Stvorramenna("Most → Žilina");
+        k.Ramena[1].Nazov = "Východ ★";
+    });
+    const std::string otazka =
+        "Potvrdenie: Súbor .kr1 je v kódovej stránke 1250, ktorá niektoré znaky nemá. Vo "
+        "vjazdoch sa tieto texty zmenia:\nNázov stavby: „Most → Žilina“ → „Most ? Žilina“\n"
+        "Názov ramena 2: „Východ ★“ → „Východ ?“\nUložiť vjazdy aj tak?";
+    pouzivatel.skript = {{otazka, "Zrušiť"}};
+    EXPECT_EQ(dokument.UlozVjazdy(d), 0U);
+    EXPECT_FALSE(fs::exists(d / "Sever.kr1")) << "nothing written";
+
+    pouzivatel.skript = {{otazka, "OK"}};
+    EXPECT_EQ(dokument.UlozVjazdy(d), 4U);
+    const VysledokNacitania vjazd = NacitajSubor(d / "Východ ★.kr1", 1, 1);
+    ASSERT_TRUE(std::holds_alternative<Posudenie>(vjazd));
+    EXPECT_EQ(std::get<Posudenie>(vjazd).zadanie.Vjazd, "Východ ?");
 }
 
 // ---------------------------------------------------------------- the assessment's side

@@ -122,6 +122,34 @@ private slots:
                                             Vystup::Protokol, ","));
         }
     }
+
+    // A name of any length is cut with "…" at a character's end, and the
+    // picture keeps the size it has with a name just as long as the cut.
+    void DlhyNazovSkrateny()
+    {
+        const auto rozloz = [](const std::string& nazov) {
+            OkruznaKrizovatka o = Krizovatka(8);
+            o.Ramena[7].Nazov = nazov;
+            const PosudenieKrizovatky p = PosudKrizovatku(o, ",");
+            QImage obrazok(560, 480, QImage::Format_RGB32);
+            QPainter painter(&obrazok);
+            PlochaQPainter plocha(painter);
+            return RozlozObrazok(plocha, o, p, ",", {0, 0, 560, 480});
+        };
+        std::string dlhy;
+        while (dlhy.size() < 600)
+            dlhy += "Vjazd od Trnávky ";
+        const RozlozenieObrazku r = rozloz(dlhy);
+        const std::string& text = r.ramena[7].nazov.riadky.at(0);
+        QVERIFY2(text.size() > 10 && text.size() < 60, text.c_str());
+        QVERIFY(text.ends_with("…"));
+        // Whole UTF-8 characters only: the text before "…" is a prefix of the name.
+        QVERIFY(("8  " + dlhy).starts_with(text.substr(0, text.size() - std::string("…").size())));
+        const RozlozenieObrazku kratky = rozloz("Vjazd od Trnávky");
+        QVERIFY2(r.velkostPisma >= 0.8 * kratky.velkostPisma,
+                 qPrintable(QString::number(r.velkostPisma / kratky.velkostPisma)));
+        QCOMPARE(rozloz(dlhy + dlhy).velkostPisma, r.velkostPisma);
+    }
 };
 
 QTEST_MAIN(TestObrazokKrizovatky)

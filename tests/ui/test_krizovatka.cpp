@@ -162,7 +162,7 @@ private slots:
         // A lane count brings its default beta into the arm's field.
         auto* pruhy = qobject_cast<QComboBox*>(p.Mriezka("sgRamena").cellWidget(1, 2));
         Vyber(*pruhy, 1);
-        QCOMPARE(p.Rameno(1, 4).Hodnota(), static_cast<double>(0.7f));
+        QCOMPARE(p.Rameno(1, 4).Hodnota(), 0.7);
         QCOMPARE(p.k.dokument().Obsah().Ramena[1].Beta, 0.7);
 
         // The arms: a fifth one, then the first moved down, the matrix following.
@@ -182,7 +182,7 @@ private slots:
         // A name shows in the headers; a refused entry's message in the list.
         auto* nazov = qobject_cast<QLineEdit*>(p.Mriezka("sgRamena").cellWidget(0, 0));
         nazov->setText(QStringLiteral("Vjazd od Martina"));
-        QCOMPARE(p.Mriezka("sgPohyby").verticalHeaderItem(0)->text(),
+        QCOMPARE(p.Mriezka("sgPohyby").verticalHeaderItem(0)->toolTip(),
                  QStringLiteral("1 Vjazd od Martina"));
         QVERIFY(vysledky.horizontalHeaderItem(1)->toolTip().startsWith(
             QStringLiteral("1 Vjazd od Martina")));

@@ -62,8 +62,9 @@ struct Pripad {
 const Pripad kPripady[] = {
     {"TriRamena",            3, "Vjazd",                 true,  false},
     {"StyriRamena",          4, "Vjazd od Martina",      true,  false},
+    // The picture cuts such names with "…", so it stays readable on the summary.
     {"StyriRamenaDlheNazvy", 4, "Vjazd od Kysuckého Nového Mesta, Čadce a hraničného priechodu Skalité",
-                                                         false, false},
+                                                         true,  false},
     {"SestRamien",           6, "Vjazd od Martina",      false, true},
     {"OsemRamien",           8, "Vjazd",                 false, true},
 };
