@@ -617,7 +617,7 @@ TEST_P(PriecinokDialogu, Tabulka)
         return "C:" + cesta;
     };
     EXPECT_EQ(ViazbaSuboru::PriecinokDialogu(naSysteme(p.subor), naSysteme(p.posledny),
-                                         naSysteme(p.domov)),
+                                             naSysteme(p.domov)),
               naSysteme(p.priecinok));
     EXPECT_EQ(ViazbaSuboru::NavrhPdf(naSysteme(p.subor), naSysteme(p.posledny), naSysteme(p.domov)),
               naSysteme(p.pdf));
