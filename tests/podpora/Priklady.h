@@ -2,7 +2,11 @@
 // variation starts from one of these and changes the fields it is about.
 #pragma once
 
+#include "OkruznaKrizovatka.h"
 #include "Zadanie.h"
+
+#include <string>
+#include <vector>
 
 // The inputs of the method's first worked example; everything else is left
 // as a new assessment has it.
@@ -72,4 +76,25 @@ inline Zadanie PrikladDvojpruhovy()
     z.PruhyVjazdu = 2;
     z.Peso = 250;
     return z;
+}
+
+// A roundabout of `n` arms (3 to 8) with a movement in every cell, each entry
+// computable: the pages of its protocol, compared and validated.
+inline OkruznaKrizovatka SkusobnaKrizovatka(int n, const std::string& stavba)
+{
+    static const char* const kNazvy[] = {
+        "Vjazd od Martina", "Centrum",   "Vjazd od Bytče",   "Rajec",
+        "Letisko",          "Nemocnica", "Obchodné centrum", "Stanica"};
+    OkruznaKrizovatka o;
+    o.Stavba = stavba;
+    o.Spracoval = "Ing. Ďurčová";
+    o.Datum = "17. 12. 2026";
+    o.Rok = "2035";
+    for (int i = 0; i < n; ++i)
+        o.Ramena.push_back({kNazvy[i], 15.0 + i, 1 + (i == 2), 1 + (i == 3) * 2, 0, 0, 40 * i});
+    o.Pohyby.assign(static_cast<std::size_t>(n), std::vector<double>(static_cast<std::size_t>(n)));
+    for (std::size_t k = 0; k < o.Pohyby.size(); ++k)
+        for (std::size_t j = 0; j < o.Pohyby.size(); ++j)
+            o.Pohyby[k][j] = k == j ? 5 : 40.5 + 23.0 * static_cast<double>((k * 3 + j * 5) % 7);
+    return o;
 }

@@ -45,21 +45,7 @@ Dokument Protokol(Zadanie z, Vysledky v = {}, bool vypocitaj = true)
 
 OkruznaKrizovatka Krizovatka(int n)
 {
-    static const char* const kNazvy[] = {
-        "Vjazd od Martina", "Centrum",   "Vjazd od Bytče",   "Rajec",
-        "Letisko",          "Nemocnica", "Obchodné centrum", "Stanica"};
-    OkruznaKrizovatka o;
-    o.Stavba = "Skúšobná okružná križovatka Ľubochňa";
-    o.Spracoval = "Ing. Ďurčová";
-    o.Datum = "17. 12. 2026";
-    o.Rok = "2035";
-    for (int i = 0; i < n; ++i)
-        o.Ramena.push_back({kNazvy[i], 15.0 + i, 1 + (i == 2), 1 + (i == 3) * 2, 0, 0, 40 * i});
-    o.Pohyby.assign(static_cast<std::size_t>(n), std::vector<double>(static_cast<std::size_t>(n)));
-    for (std::size_t k = 0; k < o.Pohyby.size(); ++k)
-        for (std::size_t j = 0; j < o.Pohyby.size(); ++j)
-            o.Pohyby[k][j] = k == j ? 5 : 40.5 + 23.0 * static_cast<double>((k * 3 + j * 5) % 7);
-    return o;
+    return SkusobnaKrizovatka(n, "Skúšobná okružná križovatka Ľubochňa");
 }
 
 Dokument Krizovatka(const OkruznaKrizovatka& o)
