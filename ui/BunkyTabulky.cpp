@@ -194,6 +194,10 @@ bool BunkyTabulky::Klaves(int riadok, int stlpec, QKeyEvent& klaves)
 
 bool BunkyTabulky::eventFilter(QObject* objekt, QEvent* udalost)
 {
+    // While the table is being destroyed its editors still get events (the
+    // focus leaving them), but it is no table any more: nothing to move.
+    if (!qobject_cast<const QTableWidget*>(static_cast<const QObject*>(&tabulka_)))
+        return false;
     // The table itself: Ctrl+C copies, and Tab into it goes on into a cell.
     if (objekt == &tabulka_) {
         if (udalost->type() == QEvent::ShortcutOverride &&
