@@ -527,7 +527,7 @@ TEST(DokumentKrizovatky, TextyMimoKodovejStrankyPotvrdiPouzivatel)
 
     pouzivatel.skript = {{otazka, "OK"}};
     EXPECT_EQ(dokument.UlozVjazdy(d), 4U);
-    const VysledokNacitania vjazd = NacitajSubor(d / "Východ ★.kr1", 1, 1);
+    const VysledokNacitania vjazd = NacitajSubor(d / CestaZUtf8("Východ ★.kr1"), 1, 1);
     ASSERT_TRUE(std::holds_alternative<Posudenie>(vjazd));
     EXPECT_EQ(std::get<Posudenie>(vjazd).zadanie.Vjazd, "Východ ?");
 }
