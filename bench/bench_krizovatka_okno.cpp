@@ -5,6 +5,7 @@
 #include "Dialogy.h"
 #include "ObsluhaChyb.h"
 #include "OkruznaKrizovatka.h"
+#include "OsemRamien.h"
 #include "SuborKrizovatky.h"
 #include "TfHlavny.h"
 #include "TfKrizovatka.h"
@@ -41,25 +42,6 @@ public:
     bool Tlac(QPrinter&) override { return false; }
     void ZobrazModalne(QDialog&) override {}
 };
-
-OkruznaKrizovatka OsemRamien()
-{
-    OkruznaKrizovatka o;
-    o.Stavba = "Žilina – obchvat, OK Hlinkova";
-    for (std::size_t i = 0; i < 8; ++i) {
-        Rameno r;
-        r.Nazov = "Vjazd č. " + std::to_string(i + 1);
-        r.B = 12.5 + static_cast<double>(i) * 2;
-        r.PruhyOkruhu = i % 2 == 0 ? 1 : 2;
-        r.Peso = static_cast<std::int32_t>(i * 50);
-        o.Ramena.push_back(r);
-        o.Pohyby.emplace_back();
-        for (std::size_t j = 0; j < 8; ++j)
-            o.Pohyby.back().push_back(
-                i == j ? 5 : 20.5 + static_cast<double>((i * 7 + j * 3) % 11) * 9);
-    }
-    return o;
-}
 
 double Median(std::vector<double> hodnoty)
 {
