@@ -6,6 +6,7 @@
 #include "Vypocet.h"
 #include "Zadanie.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -33,6 +34,13 @@ struct Rameno {
 // in the order in which circulating traffic meets them; q[k][k] are U-turns.
 using MaticaPohybov = std::vector<std::vector<double>>;
 
+// Vehicles per hour of one movement by category, in the order J, O, N, A, as
+// a traffic count gives them, unrounded.
+using VozidlaPohybu = std::array<double, 4>;
+// The categories of every movement, shaped as the matrix; a movement with none
+// was typed in j.v./h. An empty matrix: no movement has categories.
+using KategoriePohybov = std::vector<std::vector<std::optional<VozidlaPohybu>>>;
+
 struct OkruznaKrizovatka {
     std::string Stavba;
     std::string Spracoval;
@@ -40,6 +48,7 @@ struct OkruznaKrizovatka {
     std::string Rok;
     std::vector<Rameno> Ramena;
     MaticaPohybov Pohyby; // Ramena.size() rows of Ramena.size() cells
+    KategoriePohybov Kategorie; // empty, or shaped as Pohyby
     bool operator==(const OkruznaKrizovatka&) const = default;
 };
 
