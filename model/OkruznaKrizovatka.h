@@ -47,7 +47,7 @@ struct OkruznaKrizovatka {
     std::string Datum;
     std::string Rok;
     std::vector<Rameno> Ramena;
-    MaticaPohybov Pohyby; // Ramena.size() rows of Ramena.size() cells
+    MaticaPohybov Pohyby;       // Ramena.size() rows of Ramena.size() cells
     KategoriePohybov Kategorie; // empty, or shaped as Pohyby
     bool operator==(const OkruznaKrizovatka&) const = default;
 };
