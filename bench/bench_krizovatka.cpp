@@ -23,9 +23,9 @@ void KrizovatkaSRiadkamiSuhrnu(benchmark::State& state)
 {
     PosudenieKrizovatkySuboru k;
     k.Nazov = "obchvat.okr";
-    k.krizovatka = OsemRamien();
+    k.projekt = ProjektJednehoStavu(OsemRamien(), "Stav 1", 2026);
     for (auto _ : state) {
-        k.posudenie = PosudKrizovatku(k.krizovatka, ",");
+        k.stavy = PosudStavy(k.projekt, ",");
         std::string tabulka;
         for (const PosudenieSuboru& riadok : RiadkyKrizovatky(k))
             tabulka += RiadokSuhrnu(riadok, ",", "\n");

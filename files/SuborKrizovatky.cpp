@@ -1,11 +1,14 @@
 #include "SuborKrizovatky.h"
 
+#include "Datum.h"
+#include "Rezerva.h"
 #include "RozsahyPoli.h"
 #include "SpravySuboru.h"
 #include "Subor.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -89,7 +92,7 @@ int Pruhy(const json& rameno, const std::string& miesto, std::string_view kluc)
     return hodnota.get<int>();
 }
 
-Rameno CitajRameno(const json& j, const std::string& miesto)
+Rameno CitajRameno(const json& j, const std::string& miesto, bool sChodcami)
 {
     if (!j.is_object())
         Odmietni(miesto + " nie je objekt");
@@ -100,25 +103,123 @@ Rameno CitajRameno(const json& j, const std::string& miesto)
     r.PruhyVjazdu = Pruhy(j, miesto, "pruhy_vjazdu");
     r.Beta = Cislo(Povinny(j, miesto, "beta"), Kluc(miesto, "beta"), kRozsahKoeficientu);
     r.Gama = Cislo(Povinny(j, miesto, "gama"), Kluc(miesto, "gama"), kRozsahKoeficientu);
-    r.Peso = CeleCislo(Povinny(j, miesto, "chodci"), Kluc(miesto, "chodci"), kRozsahChodcov);
+    if (sChodcami)
+        r.Peso = CeleCislo(Povinny(j, miesto, "chodci"), Kluc(miesto, "chodci"), kRozsahChodcov);
     return r;
 }
 
-MaticaPohybov CitajPohyby(const json& j, std::size_t n)
+// An n × n matrix at `miesto`, each cell read by `bunka`.
+template <class T, class Bunka>
+std::vector<std::vector<T>> CitajMaticu(const json& j, std::size_t n, const std::string& miesto,
+                                        std::string_view popis, std::string_view prvky,
+                                        const Bunka& bunka)
 {
     const std::string rozmer = std::to_string(n) + " × " + std::to_string(n);
     if (!j.is_array() || j.size() != n)
-        Odmietni("matica pohybov nie je " + rozmer);
-    MaticaPohybov q(n, std::vector<double>(n));
+        Odmietni(std::string(popis) + " nie je " + rozmer);
+    std::vector<std::vector<T>> q(n, std::vector<T>(n));
     for (std::size_t k = 0; k < n; ++k) {
         const json& riadok = j[k];
         if (!riadok.is_array() || riadok.size() != n)
-            Odmietni("matica pohybov nie je " + rozmer + ": " + Prvok("pohyby", k) + " nemá " +
-                     std::to_string(n) + " čísel");
+            Odmietni(std::string(popis) + " nie je " + rozmer + ": " + Prvok(miesto, k) + " nemá " +
+                     std::to_string(n) + " " + std::string(prvky));
         for (std::size_t c = 0; c < n; ++c)
-            q[k][c] = Cislo(riadok[c], Prvok(Prvok("pohyby", k), c), kRozsahIntenzity);
+            q[k][c] = bunka(riadok[c], Prvok(Prvok(miesto, k), c));
     }
     return q;
+}
+
+MaticaPohybov CitajPohyby(const json& j, std::size_t n, const std::string& miesto)
+{
+    return CitajMaticu<double>(
+        j, n, miesto, "matica pohybov", "čísel",
+        [](const json& bunka, const std::string& m) { return Cislo(bunka, m, kRozsahIntenzity); });
+}
+
+// Each movement's vehicles J, O, N, A, or null for one typed in j.v./h.
+KategoriePohybov CitajKategorie(const json& objekt, std::size_t n, const std::string& miesto)
+{
+    const auto it = objekt.find("kategorie");
+    if (it == objekt.end())
+        return {};
+    return CitajMaticu<std::optional<VozidlaPohybu>>(
+        *it, n, Kluc(miesto, "kategorie"), "matica kategórií", "pohybov",
+        [](const json& bunka, const std::string& m) -> std::optional<VozidlaPohybu> {
+            if (bunka.is_null())
+                return std::nullopt;
+            if (!bunka.is_array() || bunka.size() != 4)
+                Odmietni(m + " nie je štvorica J, O, N, A ani null");
+            VozidlaPohybu v{};
+            for (std::size_t i = 0; i < 4; ++i)
+                v[i] = Cislo(bunka[i], Prvok(m, i), kRozsahIntenzity);
+            return v;
+        });
+}
+
+std::vector<std::int32_t> CitajChodcov(const json& j, std::size_t n, const std::string& miesto)
+{
+    if (!j.is_array() || j.size() != n)
+        Odmietni(miesto + " nemá " + std::to_string(n) + " čísel, jedno za každé rameno");
+    std::vector<std::int32_t> chodci;
+    for (std::size_t i = 0; i < n; ++i)
+        chodci.push_back(CeleCislo(j[i], Prvok(miesto, i), kRozsahChodcov));
+    return chodci;
+}
+
+// The years a state may be of.
+constexpr RozsahPola kRozsahRokuStavu{1900, 2200, 0};
+
+StavDopravy CitajStav(const json& j, std::size_t n, std::size_t pocet, const std::string& miesto)
+{
+    if (!j.is_object())
+        Odmietni(miesto + " nie je objekt");
+    StavDopravy s;
+    s.Nazov = Text(j, miesto, "nazov");
+    s.Rok = CeleCislo(Povinny(j, miesto, "rok"), Kluc(miesto, "rok"), kRozsahRokuStavu);
+    const auto odvodeny = j.find("odvodeny");
+    if (odvodeny == j.end()) {
+        s.Chodci = CitajChodcov(Povinny(j, miesto, "chodci"), n, Kluc(miesto, "chodci"));
+        s.Pohyby = CitajPohyby(Povinny(j, miesto, "pohyby"), n, Kluc(miesto, "pohyby"));
+        s.Kategorie = CitajKategorie(j, n, miesto);
+        return s;
+    }
+    if (j.contains("pohyby"))
+        Odmietni(miesto + " má pohyby aj odvodeny, môže mať len jedno");
+    const std::string m = Kluc(miesto, "odvodeny");
+    if (!odvodeny->is_object())
+        Odmietni(m + " nie je objekt");
+    const json& zdroj = Povinny(*odvodeny, m, "zo_stavu");
+    if (!zdroj.is_number_unsigned() || zdroj.get<std::uint64_t>() >= pocet)
+        Odmietni(Kluc(m, "zo_stavu") + ": " + zdroj.dump() + " nie je stav od 0 do " +
+                 std::to_string(pocet - 1));
+    s.Odvodenie = OdvodenieStavu{static_cast<std::size_t>(zdroj.get<std::uint64_t>()),
+                                 Cislo(Povinny(*odvodeny, m, "rast"), Kluc(m, "rast"),
+                                       {kRocnyRast.Min, kRocnyRast.Max, kRocnyRast.Desatinne})};
+    // A derived state without its own pedestrians has its source's.
+    if (const auto chodci = j.find("chodci"); chodci != j.end())
+        s.Chodci = CitajChodcov(*chodci, n, Kluc(miesto, "chodci"));
+    return s;
+}
+
+// Derivations that go round are named by the places of their states.
+void OverKruhy(const std::vector<StavDopravy>& stavy)
+{
+    for (std::size_t s = 0; s < stavy.size(); ++s) {
+        std::vector<std::size_t> retaz{s};
+        for (std::size_t i = s; stavy[i].Odvodenie;) {
+            i = stavy[i].Odvodenie->ZoStavu;
+            const bool dookola = std::find(retaz.begin(), retaz.end(), i) != retaz.end();
+            retaz.push_back(i);
+            if (!dookola)
+                continue;
+            std::string text = Kluc(Prvok("stavy", s), "odvodeny.zo_stavu") +
+                               ": stavy sú odvodené jeden z druhého dookola (";
+            const auto kruh = std::find(retaz.begin(), retaz.end(), i);
+            for (auto k = kruh; k != retaz.end(); ++k)
+                text += (k == kruh ? "" : " → ") + Prvok("stavy", *k);
+            Odmietni(text + ")");
+        }
+    }
 }
 
 // Where a JSON syntax error stands, as an editor counts it.
@@ -188,6 +289,7 @@ VysledokKrizovatky NacitajObsahKrizovatky(std::string_view obsah)
         if (verzia.get<std::uint64_t>() > static_cast<std::uint64_t>(kVerziaKrizovatky))
             return Sprava{DruhSpravy::Informacia, SpravaNovsiaVerzia()};
 
+        const bool jedenStav = verzia.get<std::uint64_t>() == kVerziaJednehoStavu;
         OkruznaKrizovatka o;
         o.Stavba = Text(j, {}, "stavba");
         o.Spracoval = Text(j, {}, "spracoval");
@@ -199,46 +301,173 @@ VysledokKrizovatky NacitajObsahKrizovatky(std::string_view obsah)
         if (ramena.size() < kNajmenejRamien || ramena.size() > kNajviacRamien)
             Odmietni("počet ramien " + std::to_string(ramena.size()) + " nie je od " +
                      std::to_string(kNajmenejRamien) + " do " + std::to_string(kNajviacRamien));
+        // Pedestrians are the arms' in version 1 and the states' in version 2.
         for (std::size_t i = 0; i < ramena.size(); ++i)
-            o.Ramena.push_back(CitajRameno(ramena[i], Prvok("ramena", i)));
-        o.Pohyby = CitajPohyby(Povinny(j, {}, "pohyby"), o.Ramena.size());
-        return o;
+            o.Ramena.push_back(CitajRameno(ramena[i], Prvok("ramena", i), jedenStav));
+        const std::size_t n = o.Ramena.size();
+        if (jedenStav) {
+            o.Pohyby = CitajPohyby(Povinny(j, {}, "pohyby"), n, "pohyby");
+            o.Kategorie = CitajKategorie(j, n, {});
+            StavDopravy stav = StavVerzie1(o);
+            if (const auto it = j.find("stav"); it != j.end()) {
+                if (!it->is_object())
+                    Odmietni("stav nie je objekt");
+                stav.Nazov = Text(*it, "stav", "nazov");
+                stav.Rok = CeleCislo(Povinny(*it, "stav", "rok"), "stav.rok", kRozsahRokuStavu);
+            }
+            return ProjektJednehoStavu(o, std::move(stav.Nazov), stav.Rok);
+        }
+        ProjektKrizovatky p = ProjektJednehoStavu(o, {}, 0);
+        p.Stavy.clear();
+        const json& stavy = Povinny(j, {}, "stavy");
+        if (!stavy.is_array())
+            Odmietni("stavy nie je zoznam");
+        if (stavy.empty() || stavy.size() > kNajviacStavov)
+            Odmietni("počet stavov " + std::to_string(stavy.size()) + " nie je od 1 do " +
+                     std::to_string(kNajviacStavov));
+        for (std::size_t i = 0; i < stavy.size(); ++i)
+            p.Stavy.push_back(CitajStav(stavy[i], n, stavy.size(), Prvok("stavy", i)));
+        OverKruhy(p.Stavy);
+        return p;
     } catch (const Odmietnutie& o) {
         return odmietnutie(o.text);
     }
 }
 
-std::string ZapisObsahKrizovatky(const OkruznaKrizovatka& o)
+namespace {
+
+std::string TextJson(const std::string& t)
 {
-    const auto text = [](const std::string& t) {
-        return json(t).dump(-1, ' ', false, json::error_handler_t::replace);
-    };
+    return json(t).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::string RiadkyMatice(const MaticaPohybov& q, const std::string& odsadenie)
+{
+    std::string out;
+    for (std::size_t k = 0; k < q.size(); ++k) {
+        out += odsadenie + "[";
+        for (std::size_t c = 0; c < q[k].size(); ++c)
+            out += (c ? ", " : "") + CisloDoSuboru(q[k][c]);
+        out += k + 1 < q.size() ? "],\n" : "]\n";
+    }
+    return out;
+}
+
+std::string RiadkyKategorii(const KategoriePohybov& q, const std::string& odsadenie)
+{
+    std::string out;
+    for (std::size_t k = 0; k < q.size(); ++k) {
+        out += odsadenie + "[";
+        for (std::size_t c = 0; c < q[k].size(); ++c) {
+            out += c ? ", " : "";
+            if (!q[k][c]) {
+                out += "null";
+                continue;
+            }
+            out += "[";
+            for (std::size_t i = 0; i < 4; ++i)
+                out += (i ? ", " : "") + CisloDoSuboru((*q[k][c])[i]);
+            out += "]";
+        }
+        out += k + 1 < q.size() ? "],\n" : "]\n";
+    }
+    return out;
+}
+
+std::string Zaciatok(const ProjektKrizovatky& p, int verzia)
+{
     std::string out = "{\n";
-    out += "  \"talvenix\": " + text(std::string(kDruhKrizovatky)) + ",\n";
-    out += "  \"verzia\": " + std::to_string(kVerziaKrizovatky) + ",\n";
-    out += "  \"stavba\": " + text(o.Stavba) + ",\n";
-    out += "  \"spracoval\": " + text(o.Spracoval) + ",\n";
-    out += "  \"datum\": " + text(o.Datum) + ",\n";
-    out += "  \"rok\": " + text(o.Rok) + ",\n";
-    out += "  \"ramena\": [\n";
-    for (std::size_t i = 0; i < o.Ramena.size(); ++i) {
-        const Rameno& r = o.Ramena[i];
-        out += "    {\"nazov\": " + text(r.Nazov) + ", \"b\": " + CisloDoSuboru(r.B) +
+    out += "  \"talvenix\": " + TextJson(std::string(kDruhKrizovatky)) + ",\n";
+    out += "  \"verzia\": " + std::to_string(verzia) + ",\n";
+    out += "  \"stavba\": " + TextJson(p.Stavba) + ",\n";
+    out += "  \"spracoval\": " + TextJson(p.Spracoval) + ",\n";
+    out += "  \"datum\": " + TextJson(p.Datum) + ",\n";
+    out += "  \"rok\": " + TextJson(p.Rok) + ",\n";
+    return out;
+}
+
+std::string Ramena(const std::vector<Rameno>& ramena, bool sChodcami)
+{
+    std::string out = "  \"ramena\": [\n";
+    for (std::size_t i = 0; i < ramena.size(); ++i) {
+        const Rameno& r = ramena[i];
+        out += "    {\"nazov\": " + TextJson(r.Nazov) + ", \"b\": " + CisloDoSuboru(r.B) +
                ", \"pruhy_okruhu\": " + std::to_string(r.PruhyOkruhu) +
                ", \"pruhy_vjazdu\": " + std::to_string(r.PruhyVjazdu) +
                ", \"beta\": " + CisloDoSuboru(r.Beta) + ", \"gama\": " + CisloDoSuboru(r.Gama) +
-               ", \"chodci\": " + std::to_string(r.Peso) + "}";
-        out += i + 1 < o.Ramena.size() ? ",\n" : "\n";
+               (sChodcami ? ", \"chodci\": " + std::to_string(r.Peso) : std::string()) + "}";
+        out += i + 1 < ramena.size() ? ",\n" : "\n";
     }
-    out += "  ],\n  \"pohyby\": [\n";
-    for (std::size_t k = 0; k < o.Pohyby.size(); ++k) {
-        out += "    [";
-        for (std::size_t c = 0; c < o.Pohyby[k].size(); ++c)
-            out += (c ? ", " : "") + CisloDoSuboru(o.Pohyby[k][c]);
-        out += k + 1 < o.Pohyby.size() ? "],\n" : "]\n";
+    return out + "  ],\n";
+}
+
+std::string ZapisJedenStav(const OkruznaKrizovatka& o, const StavDopravy& stav)
+{
+    ProjektKrizovatky p;
+    p.Stavba = o.Stavba;
+    p.Spracoval = o.Spracoval;
+    p.Datum = o.Datum;
+    p.Rok = o.Rok;
+    std::string out = Zaciatok(p, kVerziaJednehoStavu) + Ramena(o.Ramena, true);
+    out += "  \"pohyby\": [\n" + RiadkyMatice(o.Pohyby, "    ") + "  ]";
+    if (!o.Kategorie.empty())
+        out += ",\n  \"kategorie\": [\n" + RiadkyKategorii(o.Kategorie, "    ") + "  ]";
+    // Earlier programs pass over a key they do not know.
+    const StavDopravy predvoleny = StavVerzie1(o);
+    if (stav.Nazov != predvoleny.Nazov || stav.Rok != predvoleny.Rok)
+        out += ",\n  \"stav\": {\"nazov\": " + TextJson(stav.Nazov) +
+               ", \"rok\": " + std::to_string(stav.Rok) + "}";
+    return out + "\n}\n";
+}
+
+} // namespace
+
+StavDopravy StavVerzie1(const OkruznaKrizovatka& o)
+{
+    StavDopravy s;
+    s.Nazov = "Stav 1";
+    if (const std::optional<int> rok = RokZadania(o.Rok))
+        s.Rok = *rok;
+    else if (const std::optional<Datum> datum = PrecitajDatum(o.Datum))
+        s.Rok = datum->Rok;
+    else
+        s.Rok = Dnes().Rok;
+    return s;
+}
+
+std::string ZapisObsahKrizovatky(const OkruznaKrizovatka& o)
+{
+    return ZapisJedenStav(o, StavVerzie1(o));
+}
+
+std::string ZapisObsahKrizovatky(const ProjektKrizovatky& p)
+{
+    if (const std::optional<OkruznaKrizovatka> jediny = JedinyStav(p))
+        return ZapisJedenStav(*jediny, p.Stavy.front());
+    std::string out = Zaciatok(p, kVerziaKrizovatky) + Ramena(p.Ramena, false);
+    out += "  \"stavy\": [\n";
+    for (std::size_t i = 0; i < p.Stavy.size(); ++i) {
+        const StavDopravy& s = p.Stavy[i];
+        out += "    {\"nazov\": " + TextJson(s.Nazov) + ", \"rok\": " + std::to_string(s.Rok);
+        if (s.Chodci) {
+            out += ", \"chodci\": [";
+            for (std::size_t k = 0; k < s.Chodci->size(); ++k)
+                out += (k ? ", " : "") + std::to_string((*s.Chodci)[k]);
+            out += "]";
+        }
+        if (s.Odvodenie) {
+            out += ", \"odvodeny\": {\"zo_stavu\": " + std::to_string(s.Odvodenie->ZoStavu) +
+                   ", \"rast\": " + CisloDoSuboru(s.Odvodenie->Rast) + "}}";
+        } else {
+            out += ",\n     \"pohyby\": [\n" + RiadkyMatice(s.Pohyby, "       ") + "     ]";
+            if (!s.Kategorie.empty())
+                out += ",\n     \"kategorie\": [\n" + RiadkyKategorii(s.Kategorie, "       ") +
+                       "     ]";
+            out += "}";
+        }
+        out += i + 1 < p.Stavy.size() ? ",\n" : "\n";
     }
-    out += "  ]\n}\n";
-    return out;
+    return out + "  ]\n}\n";
 }
 
 VysledokKrizovatky NacitajKrizovatku(const std::filesystem::path& cesta)
@@ -249,4 +478,9 @@ VysledokKrizovatky NacitajKrizovatku(const std::filesystem::path& cesta)
 void ZapisKrizovatku(const std::filesystem::path& cesta, const OkruznaKrizovatka& o)
 {
     ZapisCelySubor(cesta, ZapisObsahKrizovatky(o));
+}
+
+void ZapisKrizovatku(const std::filesystem::path& cesta, const ProjektKrizovatky& p)
+{
+    ZapisCelySubor(cesta, ZapisObsahKrizovatky(p));
 }

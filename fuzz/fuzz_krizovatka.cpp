@@ -6,6 +6,8 @@
 #include "SpravySuboru.h"
 #include "SuborKrizovatky.h"
 
+#include <cmath>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -25,7 +27,7 @@ bool VRozsahu(double x, const RozsahPola& r)
     return x >= r.Min && x <= r.Max;
 }
 
-void OverRozsahy(const OkruznaKrizovatka& o)
+void OverRozsahy(const OkruznaKrizovatka& o, bool pocitany)
 {
     const std::size_t n = o.Ramena.size();
     if (n < kNajmenejRamien || n > kNajviacRamien || o.Pohyby.size() != n)
@@ -39,10 +41,24 @@ void OverRozsahy(const OkruznaKrizovatka& o)
     for (const std::vector<double>& riadok : o.Pohyby) {
         if (riadok.size() != n)
             Zlyhanie("a matrix row of another length");
+        // A derived state's movements are grown beyond what a file holds.
         for (double q : riadok)
-            if (!VRozsahu(q, kRozsahIntenzity))
+            if (pocitany ? !VRozsahu(q, kRozsahIntenzity) : !(q >= 0))
                 Zlyhanie("a movement outside its range");
     }
+    if (!o.Kategorie.empty() && o.Kategorie.size() != n)
+        Zlyhanie("categories of another size than the matrix");
+}
+
+// Every state a roundabout of its own, with no derivation left unresolved.
+void OverStavy(const ProjektKrizovatky& p)
+{
+    if (p.Stavy.empty() || p.Stavy.size() > kNajviacStavov)
+        Zlyhanie("a number of states the reader must refuse");
+    if (!ChybaOdvodenia(p).empty())
+        Zlyhanie("derivations the reader must refuse");
+    for (std::size_t s = 0; s < p.Stavy.size(); ++s)
+        OverRozsahy(KrizovatkaStavu(p, s), !p.Stavy[s].Odvodenie);
 }
 
 } // namespace
@@ -65,15 +81,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Zlyhanie("a refusal with an unknown message");
         return 0;
     }
-    const OkruznaKrizovatka& prva = std::get<OkruznaKrizovatka>(vysledok);
-    OverRozsahy(prva);
+    const ProjektKrizovatky& prva = std::get<ProjektKrizovatky>(vysledok);
+    OverStavy(prva);
     const std::string zapis = ZapisObsahKrizovatky(prva);
     const VysledokKrizovatky znova = NacitajObsahKrizovatky(zapis);
-    if (!std::holds_alternative<OkruznaKrizovatka>(znova))
+    if (!std::holds_alternative<ProjektKrizovatky>(znova))
         Zlyhanie("a written roundabout is refused");
-    if (std::get<OkruznaKrizovatka>(znova) != prva)
+    if (std::get<ProjektKrizovatky>(znova) != prva)
         Zlyhanie("a written roundabout reads back changed");
-    if (ZapisObsahKrizovatky(std::get<OkruznaKrizovatka>(znova)) != zapis)
+    if (ZapisObsahKrizovatky(std::get<ProjektKrizovatky>(znova)) != zapis)
         Zlyhanie("writing the read roundabout again gives other bytes");
     return 0;
 }

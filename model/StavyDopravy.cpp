@@ -54,7 +54,8 @@ void PrestavIndex(std::size_t& i, std::size_t a, std::size_t b)
         i = a;
 }
 
-template <class T> void VymenVMatici(std::vector<std::vector<T>>& m, std::size_t a, std::size_t b)
+template <class T>
+void VymenVMatici(std::vector<std::vector<T>>& m, std::size_t a, std::size_t b)
 {
     if (m.empty())
         return;
@@ -63,7 +64,8 @@ template <class T> void VymenVMatici(std::vector<std::vector<T>>& m, std::size_t
         std::swap(riadok[a], riadok[b]);
 }
 
-template <class T> void OdoberZMatice(std::vector<std::vector<T>>& m, std::size_t index)
+template <class T>
+void OdoberZMatice(std::vector<std::vector<T>>& m, std::size_t index)
 {
     if (m.empty())
         return;
@@ -73,7 +75,8 @@ template <class T> void OdoberZMatice(std::vector<std::vector<T>>& m, std::size_
         riadok.erase(riadok.begin() + i);
 }
 
-template <class T> void PridajDoMatice(std::vector<std::vector<T>>& m, T nula)
+template <class T>
+void PridajDoMatice(std::vector<std::vector<T>>& m, T nula)
 {
     if (m.empty())
         return; // no categories stay none
@@ -104,8 +107,7 @@ std::string ChybaOdvodenia(const ProjektKrizovatky& p)
         const std::size_t posledny = retaz.back();
         if (posledny >= p.Stavy.size())
             return "Stav " + OznacenieStavu(p, retaz[retaz.size() - 2]).substr(5) +
-                   " je odvodený zo stavu " + std::to_string(posledny + 1) +
-                   ", ktorý neexistuje.";
+                   " je odvodený zo stavu " + std::to_string(posledny + 1) + ", ktorý neexistuje.";
         const auto kruh = std::find(retaz.begin(), retaz.end() - 1, posledny);
         if (kruh != retaz.end() - 1) {
             std::string text = "Stavy sú odvodené jeden z druhého dookola: ";
@@ -316,7 +318,8 @@ SuhrnStavov ZhrnStavy(const std::vector<PosudenieKrizovatky>& stavy)
                 najhorsi = s;
         }
         if (const auto s = out.NajhorsiStav[v];
-            s && (!out.NajhorsiVjazd || horsi(v, *s, *out.NajhorsiVjazd, *out.NajhorsiStavVjazdu))) {
+            s &&
+            (!out.NajhorsiVjazd || horsi(v, *s, *out.NajhorsiVjazd, *out.NajhorsiStavVjazdu))) {
             out.NajhorsiVjazd = v;
             out.NajhorsiStavVjazdu = s;
         }
@@ -329,7 +332,6 @@ std::string PravidloStavu(const ProjektKrizovatky& p, std::size_t stav, std::str
     const StavDopravy& s = p.Stavy.at(stav);
     if (!s.Odvodenie)
         return {};
-    return "odvodený zo stavu " + OznacenieStavu(p, s.Odvodenie->ZoStavu).substr(5) +
-           " rastom " + TextPercenta(s.Odvodenie->Rast, oddelovac) + " % ročne na rok " +
-           std::to_string(s.Rok);
+    return "odvodený zo stavu " + OznacenieStavu(p, s.Odvodenie->ZoStavu).substr(5) + " rastom " +
+           TextPercenta(s.Odvodenie->Rast, oddelovac) + " % ročne na rok " + std::to_string(s.Rok);
 }

@@ -109,8 +109,8 @@ std::vector<PosudenieKrizovatky> PosudStavy(const ProjektKrizovatky& projekt,
 // level, then the highest SV, the first of equals) and the worst of all.
 struct SuhrnStavov {
     std::vector<std::optional<std::size_t>> NajhorsiStav; // per entry; none when none computed
-    std::optional<std::size_t> NajhorsiVjazd; // the entry of the worst cell
-    std::optional<std::size_t> NajhorsiStavVjazdu; // the state of the worst cell
+    std::optional<std::size_t> NajhorsiVjazd;             // the entry of the worst cell
+    std::optional<std::size_t> NajhorsiStavVjazdu;        // the state of the worst cell
 };
 SuhrnStavov ZhrnStavy(const std::vector<PosudenieKrizovatky>& stavy);
 

@@ -26,25 +26,10 @@ std::string Rameno1(std::size_t index)
     return "ramena " + std::to_string(index + 1);
 }
 
-// The arms' edits on a roundabout of their own, so that one command is one
-// step of the history however many arms it adds or removes.
-void PridajDo(OkruznaKrizovatka& k)
+std::string Stavu(const ProjektKrizovatky& p, std::size_t stav)
 {
-    Rameno nove;
-    nove.Nazov = NazovRamena(k.Ramena.size());
-    k.Ramena.push_back(std::move(nove));
-    for (auto& riadok : k.Pohyby)
-        riadok.push_back(0);
-    k.Pohyby.emplace_back(k.Ramena.size(), 0.0);
-}
-
-void OdoberZ(OkruznaKrizovatka& k, std::size_t index)
-{
-    const auto i = static_cast<std::ptrdiff_t>(index);
-    k.Ramena.erase(k.Ramena.begin() + i);
-    k.Pohyby.erase(k.Pohyby.begin() + i);
-    for (auto& riadok : k.Pohyby)
-        riadok.erase(riadok.begin() + i);
+    return " stavu " + std::to_string(stav + 1) +
+           (p.Stavy.at(stav).Nazov.empty() ? "" : " („" + p.Stavy[stav].Nazov + "“)");
 }
 
 } // namespace
@@ -55,7 +40,7 @@ DokumentKrizovatky::DokumentKrizovatky(Pouzivatel& pouzivatel, std::function<std
     , dnes_(std::move(dnes))
     , oddelovac_(std::move(oddelovac))
     , subor_(pouzivatel, {kNazovOkna, kPriponaKrizovatky, JeSuborKrizovatky},
-             {[this](const std::filesystem::path& cesta) { ZapisKrizovatku(cesta, krizovatka_); },
+             {[this](const std::filesystem::path& cesta) { ZapisKrizovatku(cesta, projekt_); },
               [this](const std::filesystem::path& cesta) { return Citaj(cesta); },
               [this] { NovaKrizovatka(); },
               // Undoing back to what the file holds leaves nothing unsaved.
@@ -71,15 +56,136 @@ void DokumentKrizovatky::Uprav(const std::function<void(OkruznaKrizovatka&)>& up
     uprava(nova);
     if (nova == krizovatka_)
         return;
-    historia_.Zapis(std::move(nova), popis, skupina);
+    ProjektKrizovatky projekt = projekt_;
+    // Arms added or removed at the end reach every state's matrix.
+    while (projekt.Ramena.size() < nova.Ramena.size())
+        ::PridajRameno(projekt, {});
+    while (projekt.Ramena.size() > nova.Ramena.size())
+        ::OdoberRameno(projekt, projekt.Ramena.size() - 1);
+    ZapisStav(projekt, stav_, nova);
+    UpravProjekt(std::move(projekt), popis, skupina);
+}
+
+void DokumentKrizovatky::UpravProjekt(ProjektKrizovatky novy, const std::string& popis,
+                                      const std::string& skupina)
+{
+    if (novy == projekt_)
+        return;
+    historia_.Zapis(std::move(novy), popis, skupina);
     ZobrazStav();
 }
 
 void DokumentKrizovatky::ZobrazStav()
 {
-    krizovatka_ = historia_.Stav();
+    projekt_ = historia_.Stav();
+    stav_ = std::min(stav_, projekt_.Stavy.size() - 1);
     subor_.NastavZmenu(!historia_.JeUlozeny());
     Vypocitaj();
+}
+
+void DokumentKrizovatky::VyberStav(std::size_t stav)
+{
+    if (stav >= projekt_.Stavy.size() || stav == stav_)
+        return;
+    historia_.UkonciSkupinu();
+    stav_ = stav;
+    krizovatka_ = KrizovatkaStavu(projekt_, stav_);
+}
+
+bool DokumentKrizovatky::Odmietni(const std::string& dovod)
+{
+    pouzivatel_.Oznam({DruhSpravy::Varovanie, dovod + "\nNič sa nezmenilo."});
+    return false;
+}
+
+void DokumentKrizovatky::PridajStav()
+{
+    if (projekt_.Stavy.size() >= kNajviacStavov) {
+        Odmietni("Štúdia môže mať najviac " + std::to_string(kNajviacStavov) + " stavov dopravy.");
+        return;
+    }
+    ProjektKrizovatky p = projekt_;
+    ::PridajStav(p, NovyNazovStavu(p), projekt_.Stavy[stav_].Rok);
+    stav_ = p.Stavy.size() - 1;
+    UpravProjekt(std::move(p), "pridanie stavu");
+}
+
+bool DokumentKrizovatky::OdvodStav(std::size_t zoStavu, double rast, int rok, std::string nazov)
+{
+    if (projekt_.Stavy.size() >= kNajviacStavov)
+        return Odmietni("Štúdia môže mať najviac " + std::to_string(kNajviacStavov) +
+                        " stavov dopravy.");
+    if (zoStavu >= projekt_.Stavy.size())
+        return false;
+    ProjektKrizovatky p = projekt_;
+    ::OdvodStav(p, nazov.empty() ? NovyNazovStavu(p) : std::move(nazov), zoStavu, rast, rok);
+    stav_ = p.Stavy.size() - 1;
+    UpravProjekt(std::move(p), "odvodenie stavu");
+    return true;
+}
+
+bool DokumentKrizovatky::PremenujStav(std::size_t stav, std::string nazov)
+{
+    if (stav >= projekt_.Stavy.size())
+        return false;
+    ProjektKrizovatky p = projekt_;
+    p.Stavy[stav].Nazov = std::move(nazov);
+    UpravProjekt(std::move(p), "názov" + Stavu(projekt_, stav));
+    return true;
+}
+
+bool DokumentKrizovatky::NastavRokStavu(std::size_t stav, int rok)
+{
+    if (stav >= projekt_.Stavy.size())
+        return false;
+    ProjektKrizovatky p = projekt_;
+    p.Stavy[stav].Rok = rok;
+    UpravProjekt(std::move(p), "rok" + Stavu(projekt_, stav), "rok stavu");
+    return true;
+}
+
+bool DokumentKrizovatky::NastavOdvodenie(std::size_t stav, std::size_t zoStavu, double rast)
+{
+    if (stav >= projekt_.Stavy.size() || !projekt_.Stavy[stav].Odvodenie ||
+        zoStavu >= projekt_.Stavy.size())
+        return false;
+    ProjektKrizovatky p = projekt_;
+    p.Stavy[stav].Odvodenie = OdvodenieStavu{zoStavu, rast};
+    if (const std::string chyba = ChybaOdvodenia(p); !chyba.empty())
+        return Odmietni(chyba);
+    UpravProjekt(std::move(p), "pravidlo" + Stavu(projekt_, stav), "pravidlo stavu");
+    return true;
+}
+
+bool DokumentKrizovatky::OdoberStav(std::size_t stav)
+{
+    if (stav >= projekt_.Stavy.size())
+        return false;
+    if (projekt_.Stavy.size() == 1)
+        return Odmietni("Okružná križovatka musí mať aspoň jeden stav dopravy.");
+    ProjektKrizovatky p = projekt_;
+    if (const std::string chyba = ::OdoberStav(p, stav); !chyba.empty())
+        return Odmietni(chyba);
+    if (stav_ > stav)
+        --stav_;
+    UpravProjekt(std::move(p), "odobratie" + Stavu(projekt_, stav));
+    return true;
+}
+
+bool DokumentKrizovatky::PresunStav(std::size_t stav, bool dalej)
+{
+    const std::size_t n = projekt_.Stavy.size();
+    if (stav >= n || (dalej && stav + 1 >= n) || (!dalej && stav == 0))
+        return false;
+    const std::size_t druhy = dalej ? stav + 1 : stav - 1;
+    ProjektKrizovatky p = projekt_;
+    VymenStavy(p, stav, druhy);
+    if (stav_ == stav)
+        stav_ = druhy;
+    else if (stav_ == druhy)
+        stav_ = stav;
+    UpravProjekt(std::move(p), "poradie stavov");
+    return true;
 }
 
 bool DokumentKrizovatky::Spat()
@@ -122,22 +228,27 @@ void DokumentKrizovatky::NastavPruhyVjazdu(std::size_t index, int pruhy)
 
 void DokumentKrizovatky::Vypocitaj()
 {
-    posudenie_ = PosudKrizovatku(krizovatka_, oddelovac_);
+    krizovatka_ = KrizovatkaStavu(projekt_, stav_);
+    posudky_ = PosudStavy(projekt_, oddelovac_);
 }
 
 bool DokumentKrizovatky::PridajRameno()
 {
-    if (krizovatka_.Ramena.size() >= kNajviacRamien)
+    if (projekt_.Ramena.size() >= kNajviacRamien)
         return false;
-    Uprav(PridajDo, "pridanie ramena");
+    ProjektKrizovatky p = projekt_;
+    ::PridajRameno(p, NazovRamena(p.Ramena.size()));
+    UpravProjekt(std::move(p), "pridanie ramena");
     return true;
 }
 
 bool DokumentKrizovatky::OdoberRameno(std::size_t index)
 {
-    if (krizovatka_.Ramena.size() <= kNajmenejRamien || index >= krizovatka_.Ramena.size())
+    if (projekt_.Ramena.size() <= kNajmenejRamien || index >= projekt_.Ramena.size())
         return false;
-    Uprav([index](OkruznaKrizovatka& k) { OdoberZ(k, index); }, "odobratie " + Rameno1(index));
+    ProjektKrizovatky p = projekt_;
+    ::OdoberRameno(p, index);
+    UpravProjekt(std::move(p), "odobratie " + Rameno1(index));
     return true;
 }
 
@@ -146,15 +257,9 @@ bool DokumentKrizovatky::PresunRameno(std::size_t index, bool dalej)
     const std::size_t n = krizovatka_.Ramena.size();
     if (index >= n || (dalej && index + 1 >= n) || (!dalej && index == 0))
         return false;
-    const std::size_t druhe = dalej ? index + 1 : index - 1;
-    Uprav(
-        [index, druhe](OkruznaKrizovatka& k) {
-            std::swap(k.Ramena[index], k.Ramena[druhe]);
-            std::swap(k.Pohyby[index], k.Pohyby[druhe]);
-            for (auto& riadok : k.Pohyby)
-                std::swap(riadok[index], riadok[druhe]);
-        },
-        "posun " + Rameno1(index));
+    ProjektKrizovatky p = projekt_;
+    VymenRamena(p, index, dalej ? index + 1 : index - 1);
+    UpravProjekt(std::move(p), "posun " + Rameno1(index));
     return true;
 }
 
@@ -162,14 +267,12 @@ bool DokumentKrizovatky::NastavPocetRamien(std::size_t pocet)
 {
     if (pocet < kNajmenejRamien || pocet > kNajviacRamien)
         return false;
-    Uprav(
-        [pocet](OkruznaKrizovatka& k) {
-            while (k.Ramena.size() < pocet)
-                PridajDo(k);
-            while (k.Ramena.size() > pocet)
-                OdoberZ(k, k.Ramena.size() - 1);
-        },
-        "počet ramien");
+    ProjektKrizovatky p = projekt_;
+    while (p.Ramena.size() < pocet)
+        ::PridajRameno(p, NazovRamena(p.Ramena.size()));
+    while (p.Ramena.size() > pocet)
+        ::OdoberRameno(p, p.Ramena.size() - 1);
+    UpravProjekt(std::move(p), "počet ramien");
     return true;
 }
 
@@ -177,7 +280,10 @@ bool DokumentKrizovatky::Vloz(TabulkaKrizovatky kam, std::size_t riadok, std::si
                               std::string_view text)
 {
     OkruznaKrizovatka nova = krizovatka_;
-    const std::string odmietnutie = VlozBlok(nova, kam, riadok, stlpec, text);
+    const std::string odmietnutie =
+        kam == TabulkaKrizovatky::Pohyby && JeOdvodeny()
+            ? "matica odvodeného stavu sa počíta z jeho zdroja, nedá sa do nej písať."
+            : VlozBlok(nova, kam, riadok, stlpec, text);
     if (!odmietnutie.empty()) {
         pouzivatel_.Oznam(
             {DruhSpravy::Varovanie, "Blok sa nedá vložiť: " + odmietnutie + "\nNič sa nezmenilo."});
@@ -190,7 +296,7 @@ bool DokumentKrizovatky::Vloz(TabulkaKrizovatky kam, std::size_t riadok, std::si
 
 ::Posudenie DokumentKrizovatky::VjazdAkoPosudenie(std::size_t index) const
 {
-    const PosudenieVjazdu& vjazd = posudenie_.vjazdy.at(index);
+    const PosudenieVjazdu& vjazd = Posudok().vjazdy.at(index);
     if (vjazd.vypocet.Vykonany)
         return {vjazd.zadanie, vjazd.vysledky};
     return {vjazd.zadanie, Vysledky{}};
@@ -198,7 +304,7 @@ bool DokumentKrizovatky::Vloz(TabulkaKrizovatky kam, std::size_t riadok, std::si
 
 std::optional<::Posudenie> DokumentKrizovatky::OtvorVjazd(std::size_t index)
 {
-    const std::vector<Sprava> mimo = TokyMimoRozsahu(posudenie_.toky.at(index), oddelovac_);
+    const std::vector<Sprava> mimo = TokyMimoRozsahu(Posudok().toky.at(index), oddelovac_);
     if (mimo.empty())
         return VjazdAkoPosudenie(index);
     std::string text =
@@ -211,17 +317,18 @@ std::optional<::Posudenie> DokumentKrizovatky::OtvorVjazd(std::size_t index)
 
 void DokumentKrizovatky::NovaKrizovatka()
 {
-    const std::string spracoval = krizovatka_.Spracoval;
-    krizovatka_ = OkruznaKrizovatka{};
-    krizovatka_.Spracoval = spracoval;
-    krizovatka_.Datum = dnes_();
+    OkruznaKrizovatka k;
+    k.Spracoval = projekt_.Spracoval;
+    k.Datum = dnes_();
     for (std::size_t i = 0; i < kPocetRamienNovej; ++i) {
         Rameno rameno;
         rameno.Nazov = NazovRamena(i);
-        krizovatka_.Ramena.push_back(std::move(rameno));
+        k.Ramena.push_back(std::move(rameno));
     }
-    krizovatka_.Pohyby.assign(kPocetRamienNovej, std::vector<double>(kPocetRamienNovej, 0.0));
-    historia_.Zacni(krizovatka_);
+    k.Pohyby.assign(kPocetRamienNovej, std::vector<double>(kPocetRamienNovej, 0.0));
+    StavDopravy stav = StavVerzie1(k);
+    historia_.Zacni(ProjektJednehoStavu(k, std::move(stav.Nazov), stav.Rok));
+    stav_ = 0;
     ZobrazStav();
 }
 
@@ -234,7 +341,8 @@ bool DokumentKrizovatky::Citaj(const std::filesystem::path& cesta)
         pouzivatel_.Oznam(*odmietnutie);
         return false;
     }
-    historia_.Zacni(std::get<OkruznaKrizovatka>(std::move(vysledok)));
+    historia_.Zacni(std::get<ProjektKrizovatky>(std::move(vysledok)));
+    stav_ = 0;
     ZobrazStav();
     return true;
 }
@@ -246,6 +354,12 @@ bool DokumentKrizovatky::NacitajScitanie()
         return false;
     // A file that cannot be read throws before anything has changed.
     const std::string obsah = PrecitajSubor(CestaZUtf8(cesta));
+    if (JeOdvodeny()) {
+        Odmietni("Stav " + Stavu(projekt_, stav_).substr(7) +
+                 " je odvodený: jeho matica sa počíta z jeho zdroja. Sčítanie dopravy načítajte "
+                 "do stavu so sčítanou dopravou.");
+        return false;
+    }
     OkruznaKrizovatka nova = krizovatka_;
     const std::string odmietnutie = ::NacitajScitanie(obsah, nova);
     if (!odmietnutie.empty()) {
@@ -298,8 +412,9 @@ std::optional<std::size_t> DokumentKrizovatky::ZapisVjazdy(const std::filesystem
     }
     // An entry whose flow a field could not hold is not written limited.
     std::string odmietnute;
-    for (std::size_t i = 0; i < posudenie_.toky.size(); ++i)
-        for (const Sprava& s : TokyMimoRozsahu(posudenie_.toky[i], oddelovac_))
+    const PosudenieKrizovatky& posudenie = Posudok();
+    for (std::size_t i = 0; i < posudenie.toky.size(); ++i)
+        for (const Sprava& s : TokyMimoRozsahu(posudenie.toky[i], oddelovac_))
             odmietnute += "\n" + OznacenieRamena(i, krizovatka_.Ramena[i].Nazov) + ": " + s.Text;
     if (!odmietnute.empty())
         pouzivatel_.Oznam({DruhSpravy::Varovanie, "Tieto vjazdy sa neuložia:" + odmietnute});
@@ -307,7 +422,7 @@ std::optional<std::size_t> DokumentKrizovatky::ZapisVjazdy(const std::filesystem
     const std::vector<std::string> mena = MenaSuborovVjazdov(krizovatka_);
     std::size_t zapisane = 0;
     for (std::size_t i = 0; i < mena.size(); ++i) {
-        if (!TokyMimoRozsahu(posudenie_.toky[i], oddelovac_).empty())
+        if (!TokyMimoRozsahu(posudenie.toky[i], oddelovac_).empty())
             continue;
         const std::filesystem::path cesta = priecinok / CestaZUtf8(mena[i]);
         if (std::filesystem::exists(cesta)) {
@@ -352,16 +467,21 @@ std::vector<std::string> TextyMimoCp1250(const OkruznaKrizovatka& krizovatka)
 
 std::string DokumentKrizovatky::DovodBezProtokolu() const
 {
-    for (std::size_t i = 0; i < posudenie_.vjazdy.size(); ++i) {
-        const VypocetVysledok& vypocet = posudenie_.vjazdy[i].vypocet;
-        if (vypocet.Vykonany)
-            continue;
-        std::string dovod = "Protokol okružnej križovatky sa nedá vytlačiť ani uložiť do PDF: " +
-                            OznacenieRamena(i, krizovatka_.Ramena[i].Nazov) + " nie je vypočítané";
-        if (!vypocet.Spravy.empty())
-            dovod += " – " + vypocet.Spravy.front().Text;
-        return dovod;
-    }
+    for (std::size_t s = 0; s < posudky_.size(); ++s)
+        for (std::size_t i = 0; i < posudky_[s].vjazdy.size(); ++i) {
+            const VypocetVysledok& vypocet = posudky_[s].vjazdy[i].vypocet;
+            if (vypocet.Vykonany)
+                continue;
+            // A study names the state too.
+            const std::string stav =
+                posudky_.size() > 1 ? OznacenieStavu(projekt_, s) + ", " : std::string();
+            std::string dovod =
+                "Protokol okružnej križovatky sa nedá vytlačiť ani uložiť do PDF: " + stav +
+                OznacenieRamena(i, projekt_.Ramena[i].Nazov) + " nie je vypočítané";
+            if (!vypocet.Spravy.empty())
+                dovod += " – " + vypocet.Spravy.front().Text;
+            return dovod;
+        }
     return {};
 }
 

@@ -1,5 +1,6 @@
 // The one open roundabout with the ".okr" file it is bound to and whether it
-// holds changes no file holds yet: its edits, each recomputing every entry,
+// holds changes no file holds yet: its traffic states, one of which the window
+// shows and edits, its edits, each recomputing every entry of every state,
 // and the commands New, Open, Save, Save As and closing, which keep such
 // changes from being lost without the user's word, as the assessment's do.
 #pragma once
@@ -8,6 +9,7 @@
 #include "OkruznaKrizovatka.h"
 #include "Posudenie.h"
 #include "Pouzivatel.h"
+#include "StavyDopravy.h"
 #include "ViazbaSuboru.h"
 #include "VlozenieBloku.h"
 
@@ -31,9 +33,34 @@ public:
     DokumentKrizovatky(Pouzivatel& pouzivatel, std::function<std::string()> dnes,
                        std::string oddelovac);
 
+    // The selected traffic state as a roundabout of its own.
     const OkruznaKrizovatka& Obsah() const { return krizovatka_; }
-    // Every entry computed from the roundabout as it stands now.
-    const PosudenieKrizovatky& Posudok() const { return posudenie_; }
+    // Every entry of the selected state computed as it stands now.
+    const PosudenieKrizovatky& Posudok() const { return posudky_.at(stav_); }
+    // The whole study and every state computed, in the states' order.
+    const ProjektKrizovatky& Projekt() const { return projekt_; }
+    const std::vector<PosudenieKrizovatky>& PosudkyStavov() const { return posudky_; }
+
+    // The state the window shows and edits. Choosing one is no edit.
+    std::size_t VybranyStav() const { return stav_; }
+    void VyberStav(std::size_t stav);
+    // The states, each command one step of Undo. A new state is chosen. A
+    // command that cannot be done changes nothing and says false; where the
+    // user could not tell why (a state others are derived from, the last
+    // state, derivations that would go round), the user is told.
+    // "Pridať stav": a counted state with no traffic, of the chosen one's year.
+    void PridajStav();
+    // "Odvodiť stav…": grown from `zoStavu` by `rast` % a year to `rok`.
+    bool OdvodStav(std::size_t zoStavu, double rast, int rok, std::string nazov);
+    bool PremenujStav(std::size_t stav, std::string nazov);
+    bool NastavRokStavu(std::size_t stav, int rok);
+    // A derived state's rule changed.
+    bool NastavOdvodenie(std::size_t stav, std::size_t zoStavu, double rast);
+    bool OdoberStav(std::size_t stav);
+    // Swaps the state with the next one (`dalej`) or the previous one.
+    bool PresunStav(std::size_t stav, bool dalej);
+    // The chosen state's movements are its source's grown: no edit reaches them.
+    bool JeOdvodeny() const { return projekt_.Stavy[stav_].Odvodenie.has_value(); }
     bool Zmena() const { return subor_.Zmena(); }
     bool MaSubor() const { return subor_.MaSubor(); }
     const std::string& NazovSuboru() const { return subor_.NazovSuboru(); }
@@ -124,8 +151,9 @@ public:
 
     // Before the protocol is shown, printed or exported: every entry is
     // computed again. The protocol of the whole roundabout has a page for
-    // every entry, so it is made only when every entry was computed:
-    // otherwise the user is warned which entry stopped it and why, and false.
+    // every entry of every state, so it is made only when every one was
+    // computed: otherwise the user is warned which entry (of which state)
+    // stopped it and why, and false.
     bool PripravProtokol();
     // Why not, in that warning's words; empty when every entry was computed.
     std::string DovodBezProtokolu() const;
@@ -140,14 +168,21 @@ private:
     void NovaKrizovatka();
     // The history's state becomes the roundabout, computed.
     void ZobrazStav();
+    // An edit of the whole study.
+    void UpravProjekt(ProjektKrizovatky novy, const std::string& popis,
+                      const std::string& skupina = {});
+    // The user is told why a state command was refused.
+    bool Odmietni(const std::string& dovod);
     // Nothing when the user cancelled before anything was written.
     std::optional<std::size_t> ZapisVjazdy(const std::filesystem::path& priecinok);
 
     Pouzivatel& pouzivatel_;
     std::function<std::string()> dnes_;
     std::string oddelovac_;
-    OkruznaKrizovatka krizovatka_;
-    PosudenieKrizovatky posudenie_;
+    ProjektKrizovatky projekt_;
+    std::size_t stav_ = 0;
+    OkruznaKrizovatka krizovatka_; // state stav_ of projekt_
+    std::vector<PosudenieKrizovatky> posudky_;
     HistoriaUprav historia_;
     ViazbaSuboru subor_;
 };

@@ -3,12 +3,12 @@
 #include <iterator>
 #include <utility>
 
-HistoriaUprav::HistoriaUprav(OkruznaKrizovatka zaciatok)
+HistoriaUprav::HistoriaUprav(ProjektKrizovatky zaciatok)
 {
     Zacni(std::move(zaciatok));
 }
 
-void HistoriaUprav::Zacni(OkruznaKrizovatka stav)
+void HistoriaUprav::Zacni(ProjektKrizovatky stav)
 {
     kroky_.clear();
     kroky_.push_back({std::move(stav), {}});
@@ -17,7 +17,7 @@ void HistoriaUprav::Zacni(OkruznaKrizovatka stav)
     skupina_.reset();
 }
 
-void HistoriaUprav::Zapis(OkruznaKrizovatka novy, std::string popis, std::string skupina)
+void HistoriaUprav::Zapis(ProjektKrizovatky novy, std::string popis, std::string skupina)
 {
     if (novy == Stav())
         return;

@@ -3,7 +3,7 @@
 // that undoing back to that state leaves nothing unsaved.
 #pragma once
 
-#include "OkruznaKrizovatka.h"
+#include "StavyDopravy.h"
 
 #include <cstddef>
 #include <optional>
@@ -15,21 +15,21 @@ public:
     // As many steps back as are kept; the oldest go first.
     static constexpr std::size_t kNajviacKrokov = 500;
 
-    explicit HistoriaUprav(OkruznaKrizovatka zaciatok = {});
+    explicit HistoriaUprav(ProjektKrizovatky zaciatok = {});
 
-    const OkruznaKrizovatka& Stav() const { return kroky_[aktualny_].stav; }
+    const ProjektKrizovatky& Stav() const { return kroky_[aktualny_].stav; }
 
     // A new roundabout or one read from a file: no steps, and this is what
     // the file holds (`ulozeny`) or what nothing holds (a new roundabout that
     // counts as unchanged all the same).
-    void Zacni(OkruznaKrizovatka stav);
+    void Zacni(ProjektKrizovatky stav);
 
     // An edit that made `novy` of the state. An edit that changes nothing is
     // no step. Edits with the same nonempty `skupina` in a row (the characters
     // typed into one cell) are one step until UkonciSkupinu; should they end
     // where the step began, the step is gone. What was undone cannot be
     // redone after an edit.
-    void Zapis(OkruznaKrizovatka novy, std::string popis, std::string skupina = {});
+    void Zapis(ProjektKrizovatky novy, std::string popis, std::string skupina = {});
     // The next edit is a step of its own, whatever its group.
     void UkonciSkupinu() { skupina_.reset(); }
 
@@ -49,7 +49,7 @@ public:
 
 private:
     struct Krok {
-        OkruznaKrizovatka stav;
+        ProjektKrizovatky stav;
         std::string popis; // the edit that led to this state
     };
     std::vector<Krok> kroky_;

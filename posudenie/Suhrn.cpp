@@ -109,6 +109,8 @@ std::string HlavickaSuhrnu(std::string_view koniecRiadku)
         "k_zk",
         "K_e,p [j.v./h]",
         "Správy",
+        // Last, so that spreadsheets built on the columns before keep working.
+        "Stav dopravy",
     };
     std::string out;
     for (std::string_view stlpec : kStlpce) {
@@ -159,11 +161,13 @@ std::string RiadokSuhrnu(const PosudenieSuboru& p, std::string_view oddelovac,
                                       g[8],
                                       g[9],
                                       TextBunky(spravy),
+                                      TextBunky(p.Stav),
                                   });
     } else {
         // A file that could not be read keeps its line, with the reason only.
         polia.resize(21);
         polia.push_back(TextBunky(p.Chyba));
+        polia.push_back({});
     }
     std::string out;
     for (const std::string& pole : polia) {

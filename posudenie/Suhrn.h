@@ -24,8 +24,10 @@ inline constexpr int kKodChybnyPrikaz = 64;     // the command line itself is wr
 // One file as the window would show it after opening it and computing.
 struct PosudenieSuboru {
     std::string Nazov; // as the user named it
-    // The arm of a roundabout's file this line is about, named in its messages.
+    // The arm of a roundabout's file this line is about, named in its messages,
+    // and the name of its traffic state (none for a ".kr1").
     std::string Rameno;
+    std::string Stav;
     // Why the file could not be read; empty when it was.
     std::string Chyba;
     // Why the file's protocol could not be written: the file was read and

@@ -16,12 +16,12 @@ PosudenieKrizovatkySuboru PosudSuborKrizovatky(const std::filesystem::path& cest
 {
     PosudenieKrizovatkySuboru out;
     out.Nazov = nazov;
-    std::optional<OkruznaKrizovatka> krizovatka =
-        PrecitajAleboChyba<OkruznaKrizovatka>([&] { return NacitajKrizovatku(cesta); }, out.Chyba);
-    if (!krizovatka)
+    std::optional<ProjektKrizovatky> projekt =
+        PrecitajAleboChyba<ProjektKrizovatky>([&] { return NacitajKrizovatku(cesta); }, out.Chyba);
+    if (!projekt)
         return out;
-    out.krizovatka = std::move(*krizovatka);
-    out.posudenie = PosudKrizovatku(out.krizovatka, oddelovac);
+    out.projekt = std::move(*projekt);
+    out.stavy = PosudStavy(out.projekt, oddelovac);
     return out;
 }
 
@@ -33,24 +33,30 @@ std::vector<PosudenieSuboru> RiadkyKrizovatky(const PosudenieKrizovatkySuboru& k
         chybny.Chyba = k.Chyba;
         return {chybny};
     }
-    std::vector<PosudenieSuboru> out(k.posudenie.vjazdy.size());
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const PosudenieVjazdu& vjazd = k.posudenie.vjazdy[i];
-        PosudenieSuboru& r = out[i];
-        r.Nazov = k.Nazov;
-        r.Rameno = OznacenieRamena(i, k.krizovatka.Ramena[i].Nazov);
-        r.zadanie = vjazd.zadanie;
-        r.vysledky = vjazd.vysledky;
-        r.vypocet = vjazd.vypocet;
-        // A refused entry has no results of its own to show, as a new window has none.
-        r.Mriezka = vjazd.vypocet.Riadky;
-    }
+    std::vector<PosudenieSuboru> out;
+    for (std::size_t s = 0; s < k.stavy.size(); ++s)
+        for (std::size_t i = 0; i < k.stavy[s].vjazdy.size(); ++i) {
+            const PosudenieVjazdu& vjazd = k.stavy[s].vjazdy[i];
+            PosudenieSuboru& r = out.emplace_back();
+            r.Nazov = k.Nazov;
+            r.Rameno = OznacenieRamena(i, k.projekt.Ramena[i].Nazov);
+            if (k.stavy.size() > 1)
+                r.Rameno = OznacenieStavu(k.projekt, s) + ", " + r.Rameno;
+            r.Stav = k.projekt.Stavy[s].Nazov;
+            r.zadanie = vjazd.zadanie;
+            r.vysledky = vjazd.vysledky;
+            r.vypocet = vjazd.vypocet;
+            // A refused entry has no results of its own to show, as a new window has none.
+            r.Mriezka = vjazd.vypocet.Riadky;
+        }
     return out;
 }
 
 bool VsetkyVjazdyVypocitane(const PosudenieKrizovatkySuboru& k)
 {
     return k.Chyba.empty() &&
-           std::all_of(k.posudenie.vjazdy.begin(), k.posudenie.vjazdy.end(),
-                       [](const PosudenieVjazdu& v) { return v.vypocet.Vykonany; });
+           std::all_of(k.stavy.begin(), k.stavy.end(), [](const PosudenieKrizovatky& stav) {
+               return std::all_of(stav.vjazdy.begin(), stav.vjazdy.end(),
+                                  [](const PosudenieVjazdu& v) { return v.vypocet.Vykonany; });
+           });
 }

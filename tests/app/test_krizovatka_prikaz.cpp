@@ -18,7 +18,8 @@ const QString kKrizovatka = QStringLiteral(TALVENIX_SUBORY_PRIKAZOV "/hlinkova.o
 
 OkruznaKrizovatka Krizovatka()
 {
-    return std::get<OkruznaKrizovatka>(NacitajKrizovatku(kKrizovatka.toStdString()));
+    return KrizovatkaStavu(
+        std::get<ProjektKrizovatky>(NacitajKrizovatku(kKrizovatka.toStdString())), 0);
 }
 
 // One ".kr1" per entry with the entry's derived flows and its arm, as a
@@ -75,8 +76,13 @@ private slots:
             QCOMPARE(okr.at(2),
                      QString::fromStdString(o.Ramena[static_cast<std::size_t>(i)].Nazov));
             QCOMPARE(kr1.at(0), vjazdy.at(i));
+            // "Stav dopravy": the roundabout's one state, none for a ".kr1".
+            QCOMPARE(okr.last(), QStringLiteral("Stav 1"));
+            QCOMPARE(kr1.last(), QString());
             okr.removeFirst();
             kr1.removeFirst();
+            okr.removeLast();
+            kr1.removeLast();
             QCOMPARE(okr, kr1);
         }
         // Hand sums of the second row's arm: Me = 80 + 120 + 160, Ma = 320.5 + 60 + 110.

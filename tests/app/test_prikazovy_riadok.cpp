@@ -169,7 +169,9 @@ private slots:
         QCOMPARE(riadky.size(), subory.size() + 1);
         const QStringList hlavicka = PoliaCsv(riadky.at(0));
         QCOMPARE(hlavicka.first(), QStringLiteral("Súbor"));
-        QCOMPARE(hlavicka.last(), QStringLiteral("Správy"));
+        // The state's column comes after the columns spreadsheets were built on.
+        QCOMPARE(hlavicka.at(21), QStringLiteral("Správy"));
+        QCOMPARE(hlavicka.last(), QStringLiteral("Stav dopravy"));
 
         for (qsizetype i = 0; i < subory.size(); ++i) {
             const QStringList polia = PoliaCsv(riadky.at(i + 1));
@@ -196,7 +198,8 @@ private slots:
             QStringList spravy;
             for (const auto& volanie : okno.dialogy.Volania)
                 spravy << volanie.text;
-            QCOMPARE(polia.last(), spravy.join(u' '));
+            QCOMPARE(polia.at(21), spravy.join(u' '));
+            QCOMPARE(polia.last(), QString()); // a ".kr1" has no traffic state
         }
     }
 

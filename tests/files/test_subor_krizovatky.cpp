@@ -40,12 +40,25 @@ std::string Nahrad(std::string text, std::string_view co, std::string_view cim)
     return text;
 }
 
-OkruznaKrizovatka Nacitaj(const std::string& obsah)
+ProjektKrizovatky NacitajProjekt(const std::string& obsah)
 {
     VysledokKrizovatky v = NacitajObsahKrizovatky(obsah);
-    if (const auto* s = std::get_if<Sprava>(&v))
+    if (const auto* s = std::get_if<Sprava>(&v)) {
         ADD_FAILURE() << s->Text;
-    return std::get<OkruznaKrizovatka>(std::move(v));
+        return {};
+    }
+    return std::get<ProjektKrizovatky>(std::move(v));
+}
+
+// A version 1 file: its one counted state.
+OkruznaKrizovatka Nacitaj(const std::string& obsah)
+{
+    const ProjektKrizovatky p = NacitajProjekt(obsah);
+    if (!JedinyStav(p)) {
+        ADD_FAILURE() << "not one counted state";
+        return {};
+    }
+    return *JedinyStav(p);
 }
 
 TEST(SuborKrizovatky, CitaVsetkyUdaje)
@@ -128,7 +141,7 @@ TEST(SuborKrizovatky, NovsiaVerziaAkoPriJednomVjazde)
 {
     // A newer file is refused before anything else in it is judged.
     const VysledokKrizovatky v = NacitajObsahKrizovatky(
-        Nahrad(Nahrad(kZaklad, "\"verzia\": 1", "\"verzia\": 2"), "\"pohyby\"", "\"pohyby_v2\""));
+        Nahrad(Nahrad(kZaklad, "\"verzia\": 1", "\"verzia\": 3"), "\"pohyby\"", "\"pohyby_v3\""));
     EXPECT_EQ(std::get<Sprava>(v), (Sprava{DruhSpravy::Informacia, SpravaNovsiaVerzia()}));
 }
 
@@ -216,6 +229,156 @@ INSTANTIATE_TEST_SUITE_P(Pripady, OdmietnutieSuboru, ::testing::Values(
 ), [](const auto& riadok) { return std::string(riadok.param.nazov); });
 // clang-format on
 
+// A study of three states: the morning count, the afternoon count with its
+// categories, and the morning grown to the design year with its own crossing.
+const std::string kStudia = R"({
+  "talvenix": "okruzna-krizovatka",
+  "verzia": 2,
+  "stavba": "OK Hlinkova",
+  "spracoval": "",
+  "datum": "17. 12. 2026",
+  "rok": "2026",
+  "ramena": [
+    {"nazov": "Sever", "b": 18.5, "pruhy_okruhu": 1, "pruhy_vjazdu": 1, "beta": 0, "gama": 0},
+    {"nazov": "Juh", "b": 20, "pruhy_okruhu": 1, "pruhy_vjazdu": 1, "beta": 0, "gama": 0},
+    {"nazov": "Západ", "b": 12.25, "pruhy_okruhu": 1, "pruhy_vjazdu": 1, "beta": 0, "gama": 0}
+  ],
+  "stavy": [
+    {"nazov": "Ranná špička 2026", "rok": 2026, "chodci": [10, 20, 30],
+     "pohyby": [
+       [0, 100, 200],
+       [300, 0, 400],
+       [500, 600, 0]
+     ]},
+    {"nazov": "Popoludňajšia špička 2026", "rok": 2026, "chodci": [0, 0, 0],
+     "pohyby": [
+       [0, 1.5, 0],
+       [0, 0, 0],
+       [0, 0, 0]
+     ],
+     "kategorie": [
+       [null, [0, 1, 0, 0.25], null],
+       [null, null, null],
+       [null, null, null]
+     ]},
+    {"nazov": "Ranná špička 2046", "rok": 2046, "odvodeny": {"zo_stavu": 0, "rast": 1.5}},
+    {"nazov": "Popoludňajšia špička 2046", "rok": 2046, "chodci": [5, 5, 5], "odvodeny": {"zo_stavu": 1, "rast": 1.5}}
+  ]
+}
+)";
+
+TEST(SuborKrizovatky, StudiaStavovSaPrecitaAZapiseRovnako)
+{
+    const ProjektKrizovatky p = NacitajProjekt(kStudia);
+    ASSERT_EQ(p.Stavy.size(), 4u);
+    EXPECT_EQ(p.Ramena[2].Nazov, "Západ");
+    EXPECT_EQ(p.Stavy[0].Chodci, (std::vector<std::int32_t>{10, 20, 30}));
+    EXPECT_EQ(p.Stavy[1].Kategorie[0][1], (VozidlaPohybu{0, 1, 0, 0.25}));
+    EXPECT_FALSE(p.Stavy[1].Kategorie[0][0]);
+    EXPECT_EQ(p.Stavy[2].Odvodenie, (OdvodenieStavu{0, 1.5}));
+    EXPECT_FALSE(p.Stavy[2].Chodci) << "the source's pedestrians";
+    EXPECT_EQ(KrizovatkaStavu(p, 2).Ramena[1].Peso, 20);
+    EXPECT_EQ(KrizovatkaStavu(p, 3).Ramena[1].Peso, 5);
+    EXPECT_EQ(p.Stavy[3].Rok, 2046);
+
+    const std::string zapis = ZapisObsahKrizovatky(p);
+    EXPECT_EQ(zapis, kStudia);
+    EXPECT_EQ(NacitajProjekt(zapis), p);
+}
+
+TEST(SuborKrizovatky, JedenPocitanyStavZostavaVerziou1)
+{
+    ProjektKrizovatky p = NacitajProjekt(kStudia);
+    ASSERT_TRUE(OdoberStav(p, 3).empty());
+    ASSERT_TRUE(OdoberStav(p, 2).empty());
+    ASSERT_TRUE(OdoberStav(p, 0).empty());
+    // One counted state, named and dated: earlier programs read it and pass
+    // over the key they do not know.
+    const std::string zapis = ZapisObsahKrizovatky(p);
+    EXPECT_NE(zapis.find("\"verzia\": 1,"), std::string::npos) << zapis;
+    EXPECT_NE(zapis.find("\"chodci\": 0}"), std::string::npos) << zapis;
+    EXPECT_NE(zapis.find("\"kategorie\": [\n    [null, [0, 1, 0, 0.25], null],"), std::string::npos)
+        << zapis;
+    EXPECT_NE(zapis.find("\"stav\": {\"nazov\": \"Popoludňajšia špička 2026\", \"rok\": 2026}"),
+              std::string::npos)
+        << zapis;
+    EXPECT_EQ(NacitajProjekt(zapis), p);
+
+    // A state as a version 1 file names it has no key of its own.
+    p.Stavy[0].Nazov = "Stav 1";
+    EXPECT_EQ(ZapisObsahKrizovatky(p).find("\"stav\""), std::string::npos);
+    EXPECT_EQ(ZapisObsahKrizovatky(p), ZapisObsahKrizovatky(*JedinyStav(p)));
+
+    // A lone derived state is no version 1 file.
+    ProjektKrizovatky odvodeny = NacitajProjekt(kStudia);
+    ASSERT_TRUE(OdoberStav(odvodeny, 3).empty());
+    ASSERT_TRUE(OdoberStav(odvodeny, 1).empty());
+    EXPECT_NE(ZapisObsahKrizovatky(odvodeny).find("\"verzia\": 2,"), std::string::npos);
+}
+
+TEST(SuborKrizovatky, Verzia1JeJedenPocitanyStav)
+{
+    const ProjektKrizovatky p = NacitajProjekt(kZaklad);
+    ASSERT_EQ(p.Stavy.size(), 1u);
+    EXPECT_EQ(p.Stavy[0].Nazov, "Stav 1");
+    EXPECT_EQ(p.Stavy[0].Rok, 2040) << "the assessed year";
+    EXPECT_EQ(p.Stavy[0].Chodci, (std::vector<std::int32_t>{120, 0, 400, 0}));
+    EXPECT_EQ(ZapisObsahKrizovatky(p), ZapisObsahKrizovatky(Nacitaj(kZaklad)));
+}
+
+std::string Stav(std::size_t index, std::string_view co, std::string_view cim)
+{
+    std::size_t zaciatok = kStudia.find("\"stavy\"");
+    for (std::size_t i = 0; i <= index; ++i)
+        zaciatok = kStudia.find("{\"nazov\"", zaciatok + 1);
+    std::string text = kStudia;
+    const std::size_t kde = text.find(co, zaciatok);
+    EXPECT_NE(kde, std::string::npos) << co;
+    if (kde != std::string::npos)
+        text.replace(kde, co.size(), cim);
+    return text;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Verzia2, OdmietnutieSuboru, ::testing::Values(
+    Odmietnutie{"chybaStavy", Nahrad(kStudia, "\"stavy\"", "\"x_stavy\""), "chýba kľúč stavy"},
+    Odmietnutie{"stavyObjekt", Nahrad(kStudia, "\"stavy\": [", "\"stavy\": 1, \"x\": ["), "stavy nie je zoznam"},
+    Odmietnutie{"ziadnyStav", R"({"talvenix": "okruzna-krizovatka", "verzia": 2, "ramena": [
+        {"b": 9, "pruhy_okruhu": 1, "pruhy_vjazdu": 1, "beta": 0, "gama": 0},
+        {"b": 9, "pruhy_okruhu": 1, "pruhy_vjazdu": 1, "beta": 0, "gama": 0},
+        {"b": 9, "pruhy_okruhu": 1, "pruhy_vjazdu": 1, "beta": 0, "gama": 0}], "stavy": []})",
+        "počet stavov 0 nie je od 1 do 12"},
+    Odmietnutie{"stavNieObjekt", Nahrad(kStudia, "\"stavy\": [", "\"stavy\": [7, "), "stavy[0] nie je objekt"},
+    Odmietnutie{"chybaRok", Stav(1, "\"rok\": 2026", "\"r\": 2026"), "chýba kľúč stavy[1].rok"},
+    Odmietnutie{"rokMimo", Stav(2, "\"rok\": 2046", "\"rok\": 3046"), "stavy[2].rok: 3046 je mimo rozsahu 1900 až 2200"},
+    Odmietnutie{"chybaChodci", Stav(0, " \"chodci\": [10, 20, 30],", ""), "chýba kľúč stavy[0].chodci"},
+    Odmietnutie{"chodciKratki", Stav(1, "[0, 0, 0]", "[0, 0]"), "stavy[1].chodci nemá 3 čísel, jedno za každé rameno"},
+    Odmietnutie{"chodecMimo", Stav(3, "[5, 5, 5]", "[5, 500, 5]"), "stavy[3].chodci[1]: 500 je mimo rozsahu 0 až 400"},
+    Odmietnutie{"pohybMimo", Stav(0, "[300, 0, 400]", "[300, 0, -4]"), "stavy[0].pohyby[1][2]: -4 je mimo rozsahu 0 až 100000"},
+    Odmietnutie{"pohybyAjOdvodeny", Stav(2, "\"odvodeny\"", "\"pohyby\": [], \"odvodeny\""),
+        "stavy[2] má pohyby aj odvodeny, môže mať len jedno"},
+    Odmietnutie{"zdrojNeexistuje", Stav(2, "\"zo_stavu\": 0", "\"zo_stavu\": 4"),
+        "stavy[2].odvodeny.zo_stavu: 4 nie je stav od 0 do 3"},
+    Odmietnutie{"zdrojZaporny", Stav(2, "\"zo_stavu\": 0", "\"zo_stavu\": -1"),
+        "stavy[2].odvodeny.zo_stavu: -1 nie je stav od 0 do 3"},
+    Odmietnutie{"samZoSeba", Stav(2, "\"zo_stavu\": 0", "\"zo_stavu\": 2"),
+        "stavy[2].odvodeny.zo_stavu: stavy sú odvodené jeden z druhého dookola (stavy[2] → stavy[2])"},
+    Odmietnutie{"kruh", Stav(1, "\"pohyby\": [\n       [0, 1.5, 0],\n       [0, 0, 0],\n       [0, 0, 0]\n     ],\n     \"kategorie\": [\n       [null, [0, 1, 0, 0.25], null],\n       [null, null, null],\n       [null, null, null]\n     ]",
+        "\"odvodeny\": {\"zo_stavu\": 3, \"rast\": 1}"),
+        "stavy[1].odvodeny.zo_stavu: stavy sú odvodené jeden z druhého dookola (stavy[1] → stavy[3] → stavy[1])"},
+    Odmietnutie{"rastMimo", Stav(2, "\"rast\": 1.5", "\"rast\": 60"), "stavy[2].odvodeny.rast: 60 je mimo rozsahu -20 až 50"},
+    Odmietnutie{"chybaRast", Stav(2, ", \"rast\": 1.5", ""), "chýba kľúč stavy[2].odvodeny.rast"},
+    Odmietnutie{"kategoriaTrojica", Stav(1, "[0, 1, 0, 0.25]", "[0, 1, 0]"),
+        "stavy[1].kategorie[0][1] nie je štvorica J, O, N, A ani null"},
+    Odmietnutie{"kategoriaZaporna", Stav(1, "[0, 1, 0, 0.25]", "[0, -1, 0, 0.25]"),
+        "stavy[1].kategorie[0][1][1]: -1 je mimo rozsahu 0 až 100000"},
+    Odmietnutie{"kategorieVerzie1", Nahrad(kZaklad, "\"pohyby\":", "\"kategorie\": [[null], [], [], []], \"pohyby\":"),
+        "matica kategórií nie je 4 × 4: kategorie[0] nemá 4 pohybov"},
+    Odmietnutie{"stavVerzie1BezRoku", Nahrad(kZaklad, "\"pohyby\":", "\"stav\": {\"nazov\": \"A\"}, \"pohyby\":"),
+        "chýba kľúč stav.rok"}
+), [](const auto& riadok) { return std::string(riadok.param.nazov); });
+// clang-format on
+
 class SuborKrizovatkyNaDisku : public ::testing::Test {
 protected:
     void SetUp() override
@@ -235,7 +398,7 @@ TEST_F(SuborKrizovatkyNaDisku, UlozenieAOtvorenie)
     const fs::path cesta = priecinok_ / "ok.okr";
     const OkruznaKrizovatka o = Nacitaj(kZaklad);
     ZapisKrizovatku(cesta, o);
-    EXPECT_EQ(std::get<OkruznaKrizovatka>(NacitajKrizovatku(cesta)), o);
+    EXPECT_EQ(JedinyStav(std::get<ProjektKrizovatky>(NacitajKrizovatku(cesta))), o);
     // Nothing is left beside the file.
     EXPECT_EQ(std::distance(fs::directory_iterator(priecinok_), fs::directory_iterator()), 1);
 }
@@ -251,7 +414,7 @@ TEST_F(SuborKrizovatkyNaDisku, NeuspesneUlozenieNechaPredchadzajuciSubor)
     o.Stavba = "iná";
     EXPECT_THROW(ZapisKrizovatku(cesta, o), ChybaSuboru);
     fs::permissions(cesta, fs::perms::owner_all);
-    EXPECT_EQ(std::get<OkruznaKrizovatka>(NacitajKrizovatku(cesta)).Stavba,
+    EXPECT_EQ(std::get<ProjektKrizovatky>(NacitajKrizovatku(cesta)).Stavba,
               "Žilina – obchvat, OK Hlinkova");
     EXPECT_EQ(std::distance(fs::directory_iterator(priecinok_), fs::directory_iterator()), 1);
 }

@@ -223,7 +223,8 @@ TEST(SuhrnStavov, NajhorsiStavPodlaStupnaASV)
     EXPECT_EQ(suhrn.NajhorsiStav[0], 1u) << "the design year carries the most traffic";
     EXPECT_EQ(suhrn.NajhorsiStav[1], std::nullopt);
     ASSERT_TRUE(suhrn.NajhorsiVjazd);
-    const Vysledky& najhorsi = stavy[*suhrn.NajhorsiStavVjazdu].vjazdy[*suhrn.NajhorsiVjazd].vysledky;
+    const Vysledky& najhorsi =
+        stavy[*suhrn.NajhorsiStavVjazdu].vjazdy[*suhrn.NajhorsiVjazd].vysledky;
     for (const PosudenieKrizovatky& stav : stavy)
         for (const PosudenieVjazdu& vjazd : stav.vjazdy)
             if (vjazd.vypocet.Vykonany) {

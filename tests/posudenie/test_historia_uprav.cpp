@@ -158,11 +158,11 @@ INSTANTIATE_TEST_SUITE_P(DokumentKrizovatky, KazdaUprava, ::testing::Values(
     [](const auto& riadok) { return std::string(riadok.param.nazov); });
 // clang-format on
 
-OkruznaKrizovatka SoStavbou(const char* stavba)
+ProjektKrizovatky SoStavbou(const char* stavba)
 {
     OkruznaKrizovatka k = Stvorramenna();
     k.Stavba = stavba;
-    return k;
+    return ProjektJednehoStavu(k, "Stav 1", 2026);
 }
 
 // The characters typed into one cell are one step; typed back to where they

@@ -241,9 +241,11 @@ TEST_P(TextyVystupu, BunkaAHlasenie)
     p.zadanie.Stavba = t.text;
     p.vypocet.Vykonany = true;
     p.vypocet.Spravy = {{DruhSpravy::Informacia, t.text}};
+    p.Stav = t.text; // a traffic state's name, as a roundabout's file holds it
     const std::vector<std::string> polia = Polia(RiadokSuhrnu(p, ",", "\n"));
     EXPECT_EQ(polia.at(1), t.bunka);
-    EXPECT_EQ(polia.back(), t.bunka);
+    EXPECT_EQ(polia.at(21), t.bunka) << "Správy";
+    EXPECT_EQ(polia.back(), t.bunka) << "Stav dopravy";
     EXPECT_EQ(HlaseniaSuboru(p),
               std::vector<std::string>{std::string("informácia: a.kr1: ") + t.hlasenie});
 }

@@ -102,7 +102,7 @@ struct Krizovatky {
     static std::string StavbaSuboru(const fs::path& cesta)
     {
         const VysledokKrizovatky v = NacitajKrizovatku(cesta);
-        const auto* k = std::get_if<OkruznaKrizovatka>(&v);
+        const auto* k = std::get_if<ProjektKrizovatky>(&v);
         return k ? k->Stavba : "(odmietnutý)";
     }
     static void Uprav(Dok& d, const std::string& stavba)

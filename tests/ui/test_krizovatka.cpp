@@ -309,7 +309,7 @@ private slots:
         QCOMPARE(p.k.windowTitle(), kTitulok + QStringLiteral(" - ") + most);
         QVERIFY(!p.k.dokument().Zmena());
         const auto ulozena = NacitajKrizovatku(most.toStdString());
-        QCOMPARE(std::get<OkruznaKrizovatka>(ulozena), p.k.dokument().Obsah());
+        QCOMPARE(KrizovatkaStavu(std::get<ProjektKrizovatky>(ulozena), 0), p.k.dokument().Obsah());
 
         // Closing with changes asks; Zrušiť keeps the window open.
         p.k.show();
@@ -322,8 +322,10 @@ private slots:
         QVERIFY(!p.okno.FormClose());
         p.dialogy.OdpovedeUlozit << Dialogy::Odpoved::Ano;
         QVERIFY(p.k.close());
-        QCOMPARE(std::get<OkruznaKrizovatka>(NacitajKrizovatku(most.toStdString())).Pohyby[0][1],
-                 100.0);
+        QCOMPARE(
+            KrizovatkaStavu(std::get<ProjektKrizovatky>(NacitajKrizovatku(most.toStdString())), 0)
+                .Pohyby[0][1],
+            100.0);
         QVERIFY(p.Chyby().isEmpty());
     }
 
@@ -418,7 +420,7 @@ private slots:
                      QStringLiteral("“ sa od otvorenia zmenil na disku. Prepísať ho týmto "
                                     "posúdením?"));
         const auto naDisku = NacitajKrizovatku(okr.toStdString());
-        QCOMPARE(std::get<OkruznaKrizovatka>(naDisku).Ramena[0].B, 31.0);
+        QCOMPARE(KrizovatkaStavu(std::get<ProjektKrizovatky>(naDisku), 0).Ramena[0].B, 31.0);
         QVERIFY(druhe.dokument().Zmena());
         QVERIFY(p.Chyby().isEmpty());
     }
