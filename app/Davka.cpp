@@ -12,6 +12,8 @@
 #include "SuborKrizovatky.h"
 #include "Suhrn.h"
 #include "SuhrnKrizovatky.h"
+#include "ZapisZosita.h"
+#include "ZositStudie.h"
 #include "TextVystupu.h"
 #include "TotoznostSuboru.h"
 #include "ZUtf8.h"
@@ -252,6 +254,14 @@ int SpustiDavku(const Prikaz& p)
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         VypisChybu("tabuľka sa nedá vypísať");
         return kKodChybaSuboru;
+    }
+    if (!p.Zosit.isEmpty()) {
+        try {
+            ZapisZosit(Cesta(p.Zosit), ZositSuhrnu(posudenia, oddelovac));
+        } catch (const ChybaSuboru& chyba) {
+            VypisChybu(chyba.what());
+            return kKodChybaSuboru;
+        }
     }
     return chybaProtokoluKrizovatky ? kKodChybaSuboru : KodUkoncenia(posudenia);
 }

@@ -12,6 +12,7 @@ const QString kPdf = QStringLiteral("pdf");
 const QString kPdfPriecinok = QStringLiteral("pdf-priecinok");
 const QString kSuhrn = QStringLiteral("suhrn");
 const QString kExcel = QStringLiteral("excel");
+const QString kZosit = QStringLiteral("zosit");
 const QString kPomoc = QStringLiteral("help");
 const QString kVerzia = QStringLiteral("version");
 
@@ -31,6 +32,11 @@ QList<QCommandLineOption> Volby()
                                                   "(CSV, stĺpce oddelené bodkočiarkou).")),
         QCommandLineOption(kExcel, QStringLiteral("Tabuľku zapíše so značkou UTF-8 na začiatku a "
                                                   "koncami riadkov CR LF, ako ju čaká Excel.")),
+        QCommandLineOption(kZosit,
+                           QStringLiteral("Zapíše tabuľku výsledkov všetkých súborov (stĺpce ako "
+                                          "pri --suhrn) do zošita tabuľkového procesora ZOŠIT.xlsx; "
+                                          "čísla ostanú číslami."),
+                           QStringLiteral("ZOŠIT.xlsx")),
         QCommandLineOption({QStringLiteral("h"), kPomoc}, QStringLiteral("Zobrazí túto pomoc.")),
         QCommandLineOption({QStringLiteral("v"), kVerzia},
                            QStringLiteral("Zobrazí verziu programu.")),
@@ -76,7 +82,7 @@ Prikaz RozoberPrikaz(const QStringList& argumenty)
         p.druh = Prikaz::Druh::Verzia;
         return p;
     }
-    for (const QString& volba : {kPdf, kPdfPriecinok})
+    for (const QString& volba : {kPdf, kPdfPriecinok, kZosit})
         if (parser.values(volba).size() > 1)
             return Chybny(QStringLiteral("voľba --%1 je zadaná viackrát").arg(volba));
     p.Subory = parser.positionalArguments();
@@ -84,10 +90,12 @@ Prikaz RozoberPrikaz(const QStringList& argumenty)
     p.PdfPriecinok = parser.value(kPdfPriecinok);
     p.Suhrn = parser.isSet(kSuhrn);
     p.Excel = parser.isSet(kExcel);
+    p.Zosit = parser.value(kZosit);
 
     const bool pdf = parser.isSet(kPdf);
     const bool priecinok = parser.isSet(kPdfPriecinok);
-    if (!pdf && !priecinok && !p.Suhrn) {
+    const bool zosit = parser.isSet(kZosit);
+    if (!pdf && !priecinok && !p.Suhrn && !zosit) {
         if (p.Excel)
             return Chybny(QStringLiteral("voľba --excel patrí k voľbe --suhrn"));
         return p; // the window, as a double click on a file starts it
@@ -106,6 +114,9 @@ Prikaz RozoberPrikaz(const QStringList& argumenty)
         return Chybny(QStringLiteral("protokol sa nezapíše do súboru posúdenia: %1").arg(p.Pdf));
     if (priecinok && p.PdfPriecinok.isEmpty())
         return Chybny(QStringLiteral("voľbe --pdf-priecinok chýba priečinok"));
+    // The workbook never takes the place of a file it was computed from.
+    if (zosit && (p.Zosit.isEmpty() || JeSuborPosudenia(p.Zosit)))
+        return Chybny(QStringLiteral("zošit sa nezapíše do súboru posúdenia: %1").arg(p.Zosit));
     return p;
 }
 
@@ -114,7 +125,8 @@ QString TextPouzitia()
     return QStringLiteral("Použitie: talvenix [SÚBOR.kr1]\n"
                           "         talvenix --pdf VÝSTUP.pdf SÚBOR.kr1|SÚBOR.okr\n"
                           "         talvenix --pdf-priecinok PRIEČINOK SÚBOR.kr1|SÚBOR.okr…\n"
-                          "         talvenix --suhrn [--excel] SÚBOR.kr1|SÚBOR.okr…\n");
+                          "         talvenix --suhrn [--excel] SÚBOR.kr1|SÚBOR.okr…\n"
+                          "         talvenix --zosit ZOŠIT.xlsx SÚBOR.kr1|SÚBOR.okr…\n");
 }
 
 QString TextPomoci()

@@ -19,6 +19,8 @@ struct Prikaz {
     QString PdfPriecinok; // --pdf-priecinok: a protocol for each file
     bool Suhrn = false;
     bool Excel = false;
+    QString Zosit; // --zosit: the summary table as a spreadsheet workbook
+
     QString Chyba;
 };
 

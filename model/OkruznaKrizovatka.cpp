@@ -4,24 +4,82 @@
 #include "RozsahyPoli.h"
 #include "Spravy.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
+
+namespace {
+
+// The entries a movement k → j passes in front of: the arms between entering
+// and leaving; a U-turn goes all the way round.
+struct Popri {
+    std::size_t k, j, n;
+    template <class Vjazd> void operator()(const Vjazd& vjazd) const
+    {
+        for (std::size_t m = k + 1 == n ? 0 : k + 1; m != j; m = m + 1 == n ? 0 : m + 1)
+            vjazd(m);
+    }
+};
+
+// Each movement k → j once, with the entry it enters at (Me), the arm it
+// leaves at (Ma) and the entries it passes in front of (Mo).
+template <class Pohyb> void PreKazdyPohyb(std::size_t n, const Pohyb& pohyb)
+{
+    for (std::size_t k = 0; k < n; ++k)
+        for (std::size_t j = 0; j < n; ++j)
+            pohyb(k, j, Popri{k, j, n});
+}
+
+} // namespace
 
 std::vector<TokyVjazdu> OdvodToky(const MaticaPohybov& q)
 {
-    const std::size_t n = q.size();
-    std::vector<TokyVjazdu> toky(n);
-    for (std::size_t k = 0; k < n; ++k) {
-        for (std::size_t j = 0; j < n; ++j) {
-            const double pohyb = q[k][j];
-            toky[k].Me += pohyb;
-            toky[j].Ma += pohyb;
-            // Arms passed between entering and leaving; a U-turn goes all the way round.
-            for (std::size_t m = k + 1 == n ? 0 : k + 1; m != j; m = m + 1 == n ? 0 : m + 1)
-                toky[m].Mo += pohyb;
-        }
-    }
+    std::vector<TokyVjazdu> toky(q.size());
+    PreKazdyPohyb(q.size(), [&](std::size_t k, std::size_t j, const auto& popri) {
+        toky[k].Me += q[k][j];
+        toky[j].Ma += q[k][j];
+        popri([&](std::size_t m) { toky[m].Mo += q[k][j]; });
+    });
     return toky;
+}
+
+std::vector<std::optional<VozidlaVjazdu>> OdvodVozidla(const OkruznaKrizovatka& o)
+{
+    const std::size_t n = o.Pohyby.size();
+    struct Sucty {
+        VozidlaPohybu Mo{}, Ma{}, Me{};
+        bool uplne = true;
+    };
+    std::vector<Sucty> sucty(n);
+    PreKazdyPohyb(n, [&](std::size_t k, std::size_t j, const auto& popri) {
+        const std::optional<VozidlaPohybu> vozidla =
+            o.Kategorie.empty() ? std::nullopt : o.Kategorie[k][j];
+        if (!vozidla) {
+            // A movement with no traffic takes nothing away from the sums.
+            if (o.Pohyby[k][j] != 0) {
+                sucty[k].uplne = sucty[j].uplne = false;
+                popri([&](std::size_t m) { sucty[m].uplne = false; });
+            }
+            return;
+        }
+        for (std::size_t c = 0; c < 4; ++c) {
+            sucty[k].Me[c] += (*vozidla)[c];
+            sucty[j].Ma[c] += (*vozidla)[c];
+            popri([&](std::size_t m) { sucty[m].Mo[c] += (*vozidla)[c]; });
+        }
+    });
+    const auto cele = [](const VozidlaPohybu& v) {
+        PocetVozidiel out{};
+        for (std::size_t c = 0; c < 4; ++c)
+            out[c] = static_cast<std::int32_t>(std::llround(std::min(v[c], 1e9)));
+        return out;
+    };
+    std::vector<std::optional<VozidlaVjazdu>> out(n);
+    for (std::size_t i = 0; i < n; ++i)
+        if (!o.Kategorie.empty() && sucty[i].uplne)
+            out[i] = VozidlaVjazdu{cele(sucty[i].Mo), cele(sucty[i].Ma), cele(sucty[i].Me)};
+    return out;
 }
 
 Zadanie ZadanieVjazdu(const OkruznaKrizovatka& o, std::size_t index, const TokyVjazdu& toky)
@@ -64,10 +122,18 @@ PosudenieKrizovatky PosudKrizovatku(const OkruznaKrizovatka& o, std::string_view
 {
     PosudenieKrizovatky out;
     out.toky = OdvodToky(o.Pohyby);
+    const std::vector<std::optional<VozidlaVjazdu>> vozidla = OdvodVozidla(o);
     out.vjazdy.resize(o.Ramena.size());
     for (std::size_t i = 0; i < o.Ramena.size(); ++i) {
         PosudenieVjazdu& p = out.vjazdy[i];
         p.zadanie = ZadanieVjazdu(o, i, out.toky[i]);
+        if (vozidla[i]) {
+            p.zadanie.VozidlaMo = vozidla[i]->Mo;
+            p.zadanie.VozidlaMa = vozidla[i]->Ma;
+            p.zadanie.VozidlaMe = vozidla[i]->Me;
+        } else {
+            p.zadanie.BezKategorii = true;
+        }
         p.vypocet.Spravy = TokyMimoRozsahu(out.toky[i], oddelovac);
         if (!p.vypocet.Spravy.empty())
             continue;

@@ -64,6 +64,17 @@ struct TokyVjazdu {
 // every entry but its own. Traffic leaving at an arm has left before its entry.
 std::vector<TokyVjazdu> OdvodToky(const MaticaPohybov& pohyby);
 
+// Each entry's vehicles by category, summed from the movements' categories as
+// OdvodToky sums the flows, each rounded to whole vehicles only at the end;
+// none for an entry some movement of which carries traffic without categories.
+struct VozidlaVjazdu {
+    PocetVozidiel Mo{};
+    PocetVozidiel Ma{};
+    PocetVozidiel Me{};
+    bool operator==(const VozidlaVjazdu&) const = default;
+};
+std::vector<std::optional<VozidlaVjazdu>> OdvodVozidla(const OkruznaKrizovatka& krizovatka);
+
 // The one-entry assessment of arm `index` with `toky` as its intensities,
 // before the computation.
 Zadanie ZadanieVjazdu(const OkruznaKrizovatka& krizovatka, std::size_t index,

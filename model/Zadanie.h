@@ -31,6 +31,9 @@ struct Zadanie {
     double Beta = 0;       // 0 = use the default for the lane count
     double Gama = 0;       // 0 = use the default for the lane count
     std::int32_t Peso = 0; // pedestrians per hour
+    // An entry of a roundabout whose flows were typed in j.v./h: its vehicle
+    // counts are unknown, not 0, and the protocol shows a dash for them.
+    bool BezKategorii = false;
 };
 
 struct Vysledky {

@@ -26,6 +26,27 @@ std::string Rameno1(std::size_t index)
     return "ramena " + std::to_string(index + 1);
 }
 
+// A movement whose j.v./h the edit changed while its categories stayed loses
+// them: they no longer add up to it. True when one was lost.
+bool ZahodKategorie(const OkruznaKrizovatka& pred, OkruznaKrizovatka& po)
+{
+    if (po.Kategorie.empty() || po.Kategorie != pred.Kategorie || po.Pohyby.size() != pred.Pohyby.size())
+        return false;
+    bool zahodene = false;
+    for (std::size_t k = 0; k < po.Pohyby.size(); ++k)
+        for (std::size_t j = 0; j < po.Pohyby.size(); ++j)
+            if (po.Kategorie[k][j] && po.Pohyby[k][j] != pred.Pohyby[k][j]) {
+                po.Kategorie[k][j].reset();
+                zahodene = true;
+            }
+    const bool ziadne = std::all_of(po.Kategorie.begin(), po.Kategorie.end(), [](const auto& r) {
+        return std::none_of(r.begin(), r.end(), [](const auto& v) { return v.has_value(); });
+    });
+    if (ziadne)
+        po.Kategorie.clear();
+    return zahodene;
+}
+
 std::string Stavu(const ProjektKrizovatky& p, std::size_t stav)
 {
     return " stavu " + std::to_string(stav + 1) +
@@ -56,6 +77,7 @@ void DokumentKrizovatky::Uprav(const std::function<void(OkruznaKrizovatka&)>& up
     uprava(nova);
     if (nova == krizovatka_)
         return;
+    const bool zahodene = ZahodKategorie(krizovatka_, nova);
     ProjektKrizovatky projekt = projekt_;
     // Arms added or removed at the end reach every state's matrix.
     while (projekt.Ramena.size() < nova.Ramena.size())
@@ -64,6 +86,14 @@ void DokumentKrizovatky::Uprav(const std::function<void(OkruznaKrizovatka&)>& up
         ::OdoberRameno(projekt, projekt.Ramena.size() - 1);
     ZapisStav(projekt, stav_, nova);
     UpravProjekt(std::move(projekt), popis, skupina);
+    if (zahodene && !oznameneKategorie_) {
+        oznameneKategorie_ = true;
+        pouzivatel_.Oznam(
+            {DruhSpravy::Informacia,
+             "Intenzita pohybu zo sčítania dopravy bola prepísaná v j.v./h, preto sa jeho "
+             "kategórie vozidiel (J, O, N, A) zahodili. Vo výpise vstupných údajov vjazdov, "
+             "ktorými pohyb prechádza, budú namiesto počtov vozidiel pomlčky."});
+    }
 }
 
 void DokumentKrizovatky::UpravProjekt(ProjektKrizovatky novy, const std::string& popis,

@@ -67,7 +67,8 @@ public:
     std::string Titulok() const { return subor_.Titulok(); }
 
     // The user's edit: the roundabout has changed and every entry is computed
-    // again. `popis` is what Undo names it; edits of one `skupina` in a row
+    // again. A movement whose j.v./h it changes loses its vehicle categories,
+    // and the first time that happens the user is told. `popis` is what Undo names it; edits of one `skupina` in a row
     // (the characters typed into one cell) are undone together until
     // UkonciUpravu. An edit that changes nothing is none.
     void Uprav(const std::function<void(OkruznaKrizovatka&)>& uprava,
@@ -185,6 +186,8 @@ private:
     std::vector<PosudenieKrizovatky> posudky_;
     HistoriaUprav historia_;
     ViazbaSuboru subor_;
+    // Categories lost to a typed edit are told once.
+    bool oznameneKategorie_ = false;
 };
 
 // The file names of the entries' ".kr1" files, in the arms' order: each arm's

@@ -1,5 +1,8 @@
 #include "Suhrn.h"
 
+#include <functional>
+#include <iterator>
+
 #include "ChybaSuboru.h"
 #include "Dokument.h"
 #include "FormatCisel.h"
@@ -84,7 +87,7 @@ std::string PoleCsv(std::string_view text)
     return out;
 }
 
-std::string HlavickaSuhrnu(std::string_view koniecRiadku)
+std::vector<std::string> StlpceSuhrnu()
 {
     static constexpr std::string_view kStlpce[] = {
         "Súbor",
@@ -112,8 +115,13 @@ std::string HlavickaSuhrnu(std::string_view koniecRiadku)
         // Last, so that spreadsheets built on the columns before keep working.
         "Stav dopravy",
     };
+    return {std::begin(kStlpce), std::end(kStlpce)};
+}
+
+std::string HlavickaSuhrnu(std::string_view koniecRiadku)
+{
     std::string out;
-    for (std::string_view stlpec : kStlpce) {
+    for (const std::string& stlpec : StlpceSuhrnu()) {
         if (!out.empty())
             out += kOddelovacPoli;
         out += PoleCsv(stlpec);
@@ -122,10 +130,10 @@ std::string HlavickaSuhrnu(std::string_view koniecRiadku)
     return out;
 }
 
-std::string RiadokSuhrnu(const PosudenieSuboru& p, std::string_view oddelovac,
-                         std::string_view koniecRiadku)
+std::vector<std::string> PoliaSuhrnu(const PosudenieSuboru& p, std::string_view oddelovac,
+                                     const std::function<std::string(std::string_view)>& text)
 {
-    std::vector<std::string> polia{TextBunky(p.Nazov)};
+    std::vector<std::string> polia{text(p.Nazov)};
     if (p.Chyba.empty()) {
         const Zadanie& z = p.zadanie;
         const RiadkyVysledkov& g = p.Mriezka;
@@ -140,8 +148,8 @@ std::string RiadokSuhrnu(const PosudenieSuboru& p, std::string_view oddelovac,
             spravy += sprava.Text;
         }
         polia.insert(polia.end(), {
-                                      TextBunky(z.Stavba),
-                                      TextBunky(z.Vjazd),
+                                      text(z.Stavba),
+                                      text(z.Vjazd),
                                       cislo(z.Mo, Pole::Mo),
                                       cislo(z.Ma, Pole::Ma),
                                       cislo(z.Me, Pole::Me),
@@ -160,15 +168,22 @@ std::string RiadokSuhrnu(const PosudenieSuboru& p, std::string_view oddelovac,
                                       g[7],
                                       g[8],
                                       g[9],
-                                      TextBunky(spravy),
-                                      TextBunky(p.Stav),
+                                      text(spravy),
+                                      text(p.Stav),
                                   });
     } else {
         // A file that could not be read keeps its line, with the reason only.
         polia.resize(21);
-        polia.push_back(TextBunky(p.Chyba));
+        polia.push_back(text(p.Chyba));
         polia.push_back({});
     }
+    return polia;
+}
+
+std::string RiadokSuhrnu(const PosudenieSuboru& p, std::string_view oddelovac,
+                         std::string_view koniecRiadku)
+{
+    const std::vector<std::string> polia = PoliaSuhrnu(p, oddelovac, TextBunky);
     std::string out;
     for (const std::string& pole : polia) {
         if (&pole != &polia.front())

@@ -8,6 +8,7 @@
 #include "Zadanie.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -62,6 +63,12 @@ std::optional<T> PrecitajAleboChyba(const Citaj& citaj, std::string& chyba)
 // outside the lists keeps one lane, as in a freshly started window.
 PosudenieSuboru PosudSubor(const std::filesystem::path& cesta, std::string_view nazov,
                            std::string_view oddelovac);
+
+// The table's columns, and one file's fields as `text` gives the text cells
+// (TextBunky for CSV) and the numbers as the grid writes them.
+std::vector<std::string> StlpceSuhrnu();
+std::vector<std::string> PoliaSuhrnu(const PosudenieSuboru& posudenie, std::string_view oddelovac,
+                                     const std::function<std::string(std::string_view)>& text);
 
 // The table's first line and the line of one file, each ending in `koniecRiadku`.
 // Fields are separated by semicolons, numbers written as the grid writes them.

@@ -173,9 +173,9 @@ void VstupneUdaje(Kreslic& k, const Zadanie& z, std::string_view oddelovac)
         const int y = vozidla[i].y;
         k.Text(xPopis, y, vozidla[i].popis);
         k.Text(xJednotka, y, "[voz/h]");
-        k.Hodnota(xOkruh, y, 10, false, TextVeliciny(Velicina::Vozidla, z.VozidlaMo[i]), vnutri);
-        k.Hodnota(xVyjazd, y, 10, false, TextVeliciny(Velicina::Vozidla, z.VozidlaMa[i]), vnutri);
-        k.Hodnota(xVjazd, y, 10, false, TextVeliciny(Velicina::Vozidla, z.VozidlaMe[i]), vnutri);
+        k.Hodnota(xOkruh, y, 10, false, TextVozidiel(z, z.VozidlaMo[i]), vnutri);
+        k.Hodnota(xVyjazd, y, 10, false, TextVozidiel(z, z.VozidlaMa[i]), vnutri);
+        k.Hodnota(xVjazd, y, 10, false, TextVozidiel(z, z.VozidlaMe[i]), vnutri);
     }
     k.Pismo(10, true);
     k.Text(xPopis, 355, "Intenzita dopravy");

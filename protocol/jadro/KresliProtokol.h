@@ -21,6 +21,13 @@ inline std::string TextVeliciny(Velicina velicina, double hodnota, std::string_v
     return FormatVeliciny(velicina, hodnota, Vystup::Protokol, oddelovac);
 }
 
+// A vehicle count of the entry, or a dash where the entry's flows were typed
+// in j.v./h and its counts are unknown.
+inline std::string TextVozidiel(const Zadanie& zadanie, std::int32_t pocet)
+{
+    return zadanie.BezKategorii ? "-" : TextVeliciny(Velicina::Vozidla, pocet);
+}
+
 // A three-lane entry shows no pedestrian reduction: k_zk and K_e,p give way
 // to a dash on the preview, the printed page and the PDF alike.
 inline bool TriPruhyVjazdu(const Zadanie& zadanie)

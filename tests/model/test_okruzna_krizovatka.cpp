@@ -251,3 +251,57 @@ TEST(PosudenieKrizovatky, OznacenieRamenaOdJednotky)
 }
 
 } // namespace
+
+namespace {
+
+// Three arms; every movement counted by category but 2 → 0, typed in j.v./h.
+OkruznaKrizovatka SKategoriami()
+{
+    OkruznaKrizovatka o;
+    o.Ramena.resize(3);
+    o.Pohyby = {{0, 10, 20}, {30, 0, 40}, {50, 60, 0}};
+    o.Kategorie.assign(3, std::vector<std::optional<VozidlaPohybu>>(3));
+    o.Kategorie[0][1] = VozidlaPohybu{1, 8.25, 0.5, 0};
+    o.Kategorie[0][2] = VozidlaPohybu{2, 15, 1, 0.25};
+    o.Kategorie[1][0] = VozidlaPohybu{0, 25, 2, 0};
+    o.Kategorie[1][2] = VozidlaPohybu{4, 30, 2, 0.25};
+    o.Kategorie[2][1] = VozidlaPohybu{5, 40, 4, 1};
+    return o;
+}
+
+} // namespace
+
+// Each entry's vehicles are summed as its flows are, rounded only at the end;
+// an entry some movement of which with traffic has none has no counts at all.
+TEST(VozidlaVjazdov, AkoRucneSucty)
+{
+    OkruznaKrizovatka o = SKategoriami();
+    o.Pohyby[2][0] = 0; // no traffic, no categories: nothing missing
+    const std::vector<std::optional<VozidlaVjazdu>> v = OdvodVozidla(o);
+    ASSERT_EQ(v.size(), 3u);
+    // Entry 0: Me = 0→1 + 0→2; Ma = 1→0 (+ 2→0 empty); Mo = 1→2 + 2→1 (round past 0).
+    ASSERT_TRUE(v[0]);
+    EXPECT_EQ(v[0]->Me, (PocetVozidiel{3, 23, 2, 0})) << "8,25 + 15 = 23,25 rounds once";
+    EXPECT_EQ(v[0]->Ma, (PocetVozidiel{0, 25, 2, 0}));
+    EXPECT_EQ(v[0]->Mo, (PocetVozidiel{9, 70, 6, 1}));
+    // Entry 1: Mo = 0→2 + 2→0 (empty).
+    ASSERT_TRUE(v[1]);
+    EXPECT_EQ(v[1]->Mo, (PocetVozidiel{2, 15, 1, 0}));
+
+    const std::vector<std::optional<VozidlaVjazdu>> sTypovanym = OdvodVozidla(SKategoriami());
+    EXPECT_FALSE(sTypovanym[2]) << "2 → 0 enters at 2";
+    EXPECT_FALSE(sTypovanym[0]) << "2 → 0 leaves at 0";
+    EXPECT_FALSE(sTypovanym[1]) << "2 → 0 passes 1";
+
+    const PosudenieKrizovatky p = PosudKrizovatku(SKategoriami(), ",");
+    EXPECT_TRUE(p.vjazdy[1].zadanie.BezKategorii);
+    o.Ramena.assign(3, Rameno{"", 20, 1, 1, 0, 0, 0});
+    const PosudenieKrizovatky s = PosudKrizovatku(o, ",");
+    EXPECT_FALSE(s.vjazdy[0].zadanie.BezKategorii);
+    EXPECT_EQ(s.vjazdy[0].zadanie.VozidlaMe, (PocetVozidiel{3, 23, 2, 0}));
+
+    OkruznaKrizovatka typovana = SKategoriami();
+    typovana.Kategorie.clear();
+    for (const auto& vjazd : OdvodVozidla(typovana))
+        EXPECT_FALSE(vjazd);
+}

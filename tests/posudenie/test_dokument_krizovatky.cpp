@@ -663,3 +663,49 @@ INSTANTIATE_TEST_SUITE_P(DokumentKrizovatky, SuborScitania, ::testing::Values(
     PripadScitania{"suborNeexistuje", false, nullptr, {Scitanie("scitanie.csv")}, false, true}),
     [](const auto& riadok) { return std::string(riadok.param.nazov); });
 // clang-format on
+
+namespace {
+
+// A typed movement loses the categories the count gave it, and the user is
+// told the first time only; the entries it touches show no counts any more.
+TEST(DokumentKrizovatky, PrepisanyPohybStratiKategorieAPovieToRaz)
+{
+    SkriptovanyPouzivatel pouzivatel(fs::temp_directory_path());
+    DokumentKrizovatky dokument(
+        pouzivatel, [] { return std::string(kDnes); }, ",");
+    dokument.Uprav([](OkruznaKrizovatka& k) {
+        k = Stvorramenna("Most");
+        k.Kategorie.assign(4, std::vector<std::optional<VozidlaPohybu>>(4, VozidlaPohybu{}));
+        for (std::size_t i = 0; i < 4; ++i)
+            for (std::size_t j = 0; j < 4; ++j)
+                k.Kategorie[i][j] = VozidlaPohybu{0, k.Pohyby[i][j], 0, 0};
+    });
+    ASSERT_FALSE(dokument.Posudok().vjazdy[0].zadanie.BezKategorii);
+    EXPECT_EQ(dokument.Posudok().vjazdy[0].zadanie.VozidlaMe[1], 101 + 102 + 103);
+
+    pouzivatel.skript = {Oznam(DruhSpravy::Informacia,
+                               "Intenzita pohybu zo sčítania dopravy bola prepísaná v j.v./h, "
+                               "preto sa jeho kategórie vozidiel (J, O, N, A) zahodili. Vo výpise "
+                               "vstupných údajov vjazdov, ktorými pohyb prechádza, budú namiesto "
+                               "počtov vozidiel pomlčky.")};
+    dokument.Uprav([](OkruznaKrizovatka& k) { k.Pohyby[0][1] = 99; });
+    EXPECT_TRUE(pouzivatel.skript.empty());
+    EXPECT_FALSE(dokument.Obsah().Kategorie[0][1]);
+    EXPECT_TRUE(dokument.Obsah().Kategorie[0][2]);
+    EXPECT_TRUE(dokument.Posudok().vjazdy[0].zadanie.BezKategorii);
+    EXPECT_TRUE(dokument.Posudok().vjazdy[1].zadanie.BezKategorii);
+
+    // Told once: the next typed movement says nothing.
+    dokument.Uprav([](OkruznaKrizovatka& k) { k.Pohyby[2][3] = 1; });
+    EXPECT_FALSE(dokument.Obsah().Kategorie[2][3]);
+    // An edit elsewhere keeps them.
+    dokument.Uprav([](OkruznaKrizovatka& k) { k.Ramena[0].B = 30; });
+    EXPECT_TRUE(dokument.Obsah().Kategorie[3][0]);
+    // Undo brings the categories back with the count.
+    ASSERT_TRUE(dokument.Spat());
+    ASSERT_TRUE(dokument.Spat());
+    ASSERT_TRUE(dokument.Spat());
+    EXPECT_TRUE(dokument.Obsah().Kategorie[0][1]);
+}
+
+} // namespace
