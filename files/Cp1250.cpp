@@ -42,21 +42,6 @@ int Bajt(char32_t znak)
     return -1;
 }
 
-void PridajUtf8(std::string& out, char32_t znak)
-{
-    if (znak < 0x80) {
-        out += static_cast<char>(znak);
-    } else if (znak < 0x800) {
-        out += static_cast<char>(0xC0 | (znak >> 6));
-        out += static_cast<char>(0x80 | (znak & 0x3F));
-    } else {
-        // The table holds nothing beyond the Basic Multilingual Plane.
-        out += static_cast<char>(0xE0 | (znak >> 12));
-        out += static_cast<char>(0x80 | ((znak >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (znak & 0x3F));
-    }
-}
-
 } // namespace
 
 std::string Cp1250NaUtf8(std::string_view bajty)

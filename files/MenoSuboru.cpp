@@ -1,5 +1,7 @@
 #include "MenoSuboru.h"
 
+#include "Utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -55,25 +57,6 @@ char32_t DalsiZnak(std::string_view text, std::size_t& i)
     }
     i += dlzka;
     return znak;
-}
-
-void PridajUtf8(std::string& text, char32_t znak)
-{
-    if (znak < 0x80) {
-        text += static_cast<char>(znak);
-    } else if (znak < 0x800) {
-        text += static_cast<char>(0xC0 | (znak >> 6));
-        text += static_cast<char>(0x80 | (znak & 0x3F));
-    } else if (znak < 0x10000) {
-        text += static_cast<char>(0xE0 | (znak >> 12));
-        text += static_cast<char>(0x80 | ((znak >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (znak & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | (znak >> 18));
-        text += static_cast<char>(0x80 | ((znak >> 12) & 0x3F));
-        text += static_cast<char>(0x80 | ((znak >> 6) & 0x3F));
-        text += static_cast<char>(0x80 | (znak & 0x3F));
-    }
 }
 
 // Windows reads the part before the first full stop, blanks at its end

@@ -3,10 +3,12 @@
 #include "CislaSuboru.h"
 #include "FormatCisel.h"
 #include "JednotkoveVozidla.h"
+#include "KodovanieTextu.h"
+#include "MenoSuboru.h"
 #include "RozsahyPoli.h"
+#include "TextCsv.h"
 
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -19,39 +21,24 @@ std::string_view Orez(std::string_view t)
 {
     while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
         t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r'))
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t'))
         t.remove_suffix(1);
     return t;
 }
 
-std::vector<std::string_view> Rozdel(std::string_view riadok, char oddelovac)
+std::string NazovStlpca(std::size_t stlpec)
 {
-    std::vector<std::string_view> out;
-    for (;;) {
-        const std::size_t kde = riadok.find(oddelovac);
-        out.push_back(Orez(riadok.substr(0, kde)));
-        if (kde == std::string_view::npos)
-            return out;
-        riadok.remove_prefix(kde + 1);
-    }
+    return stlpec < kStlpce.size() ? std::string(kStlpce[stlpec]) : std::to_string(stlpec + 1);
 }
 
-bool RovnakeBezVelkosti(std::string_view a, std::string_view b)
+std::string Riadok(int riadok)
 {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto mala = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-        if (mala(a[i]) != mala(b[i]))
-            return false;
-    }
-    return true;
+    return "Sčítanie dopravy, riadok " + std::to_string(riadok);
 }
 
 std::string Miesto(int riadok, std::size_t stlpec)
 {
-    return "Sčítanie dopravy, riadok " + std::to_string(riadok) + ", stĺpec " +
-           std::string(kStlpce[stlpec]) + ": ";
+    return Riadok(riadok) + ", stĺpec " + NazovStlpca(stlpec) + ": ";
 }
 
 struct Odmietnutie {
@@ -59,9 +46,10 @@ struct Odmietnutie {
 };
 
 // The arm's index from its number or its name.
-std::size_t IndexRamena(std::string_view text, const std::vector<Rameno>& ramena, int riadok,
-                        std::size_t stlpec)
+std::size_t IndexRamena(std::string_view text, const std::vector<Rameno>& ramena,
+                        const std::string& kodovanie, int riadok, std::size_t stlpec)
 {
+    text = Orez(text);
     if (text.empty())
         throw Odmietnutie{Miesto(riadok, stlpec) + "chýba rameno."};
     if (const std::optional<std::int32_t> cislo = CitajCele(text)) {
@@ -71,9 +59,10 @@ std::size_t IndexRamena(std::string_view text, const std::vector<Rameno>& ramena
                               std::to_string(ramena.size()) + "."};
         return static_cast<std::size_t>(*cislo - 1);
     }
+    const std::string hladany = BezVelkosti(text);
     std::optional<std::size_t> najdene;
     for (std::size_t i = 0; i < ramena.size(); ++i) {
-        if (Orez(ramena[i].Nazov) != text)
+        if (BezVelkosti(Orez(ramena[i].Nazov)) != hladany)
             continue;
         if (najdene)
             throw Odmietnutie{Miesto(riadok, stlpec) + "názov „" + std::string(text) +
@@ -81,20 +70,21 @@ std::size_t IndexRamena(std::string_view text, const std::vector<Rameno>& ramena
         najdene = i;
     }
     if (!najdene)
-        throw Odmietnutie{Miesto(riadok, stlpec) + "rameno „" + std::string(text) +
-                          "“ križovatka nemá."};
+        throw Odmietnutie{
+            Miesto(riadok, stlpec) + "rameno „" + std::string(text) + "“ križovatka nemá" +
+            (kodovanie == "UTF-8" ? "" : " (súbor bol čítaný v kódovaní " + kodovanie + ")") + "."};
     return *najdene;
 }
 
-double Pocet(std::string_view text, char oddelovac, int riadok, std::size_t stlpec)
+double Pocet(std::string_view text, int riadok, std::size_t stlpec)
 {
+    text = Orez(text);
     if (text.empty())
         throw Odmietnutie{Miesto(riadok, stlpec) + "chýba počet vozidiel."};
     std::string cislo(text);
-    if (oddelovac == ';')
-        for (char& c : cislo)
-            if (c == ',')
-                c = '.';
+    for (char& c : cislo)
+        if (c == ',')
+            c = '.';
     // Digits and one decimal mark; no sign, exponent or other form a count never has.
     std::size_t cifry = 0;
     std::size_t znamienka = 0;
@@ -112,67 +102,79 @@ double Pocet(std::string_view text, char oddelovac, int riadok, std::size_t stlp
     return *hodnota;
 }
 
-MaticaPohybov Citaj(std::string_view obsah, const std::vector<Rameno>& ramena)
+bool JePrazdny(const ZaznamCsv& zaznam)
 {
-    if (obsah.substr(0, 3) == "\xEF\xBB\xBF")
-        obsah.remove_prefix(3);
+    for (const std::string& pole : zaznam.Polia)
+        if (!Orez(pole).empty())
+            return false;
+    return true;
+}
+
+void SkontrolujHlavicku(const ZaznamCsv& hlavicka)
+{
+    const std::vector<std::string>& polia = hlavicka.Polia;
+    for (std::size_t s = 0; s < kStlpce.size(); ++s)
+        if (s >= polia.size() || BezVelkosti(Orez(polia[s])) != BezVelkosti(kStlpce[s]))
+            throw Odmietnutie{Riadok(hlavicka.Riadok) +
+                              ": hlavička má byť z;do;J;O;N;A, chýba v nej stĺpec " +
+                              std::string(kStlpce[s]) + "."};
+    if (polia.size() > kStlpce.size())
+        throw Odmietnutie{Riadok(hlavicka.Riadok) + ": hlavička má byť z;do;J;O;N;A, stĺpec „" +
+                          std::string(Orez(polia[kStlpce.size()])) + "“ je navyše."};
+}
+
+Scitanie Citaj(std::string_view obsah, const std::vector<Rameno>& ramena)
+{
+    TextSuboru text = DekodujText(obsah);
+    const char oddelovac = OddelovacCsv(text.Text);
+    VysledokCsv csv = CitajCsv(text.Text, oddelovac);
+    if (const auto* chyba = std::get_if<ChybaCsv>(&csv))
+        throw Odmietnutie{Miesto(chyba->Riadok, chyba->Pole) + chyba->Dovod + "."};
+
     const std::size_t n = ramena.size();
-    MaticaPohybov q(n, std::vector<double>(n, 0));
+    Scitanie s{MaticaPohybov(n, std::vector<double>(n, 0)),
+               KategoriePohybov(n, std::vector<std::optional<VozidlaPohybu>>(n, VozidlaPohybu{})),
+               std::move(text.Kodovanie)};
     std::vector<std::vector<int>> kde(n, std::vector<int>(n, 0));
-    char oddelovac = 0;
-    int cisloRiadku = 0;
-    while (!obsah.empty()) {
-        const std::size_t koniec = obsah.find('\n');
-        const std::string_view riadok = Orez(obsah.substr(0, koniec));
-        obsah.remove_prefix(koniec == std::string_view::npos ? obsah.size() : koniec + 1);
-        ++cisloRiadku;
-        if (riadok.empty())
+    bool hlavicka = false;
+    for (const ZaznamCsv& zaznam : std::get<std::vector<ZaznamCsv>>(csv)) {
+        if (JePrazdny(zaznam))
             continue;
-        if (!oddelovac) {
-            oddelovac = riadok.find(';') != std::string_view::npos ? ';' : ',';
-            const std::vector<std::string_view> hlavicka = Rozdel(riadok, oddelovac);
-            for (std::size_t s = 0; s < kStlpce.size(); ++s)
-                if (s >= hlavicka.size() || !RovnakeBezVelkosti(hlavicka[s], kStlpce[s]))
-                    throw Odmietnutie{"Sčítanie dopravy, riadok " + std::to_string(cisloRiadku) +
-                                      ": hlavička má byť z;do;J;O;N;A, chýba v nej stĺpec " +
-                                      std::string(kStlpce[s]) + "."};
-            if (hlavicka.size() > kStlpce.size())
-                throw Odmietnutie{"Sčítanie dopravy, riadok " + std::to_string(cisloRiadku) +
-                                  ": hlavička má byť z;do;J;O;N;A, stĺpec „" +
-                                  std::string(hlavicka[kStlpce.size()]) + "“ je navyše."};
+        if (!hlavicka) {
+            SkontrolujHlavicku(zaznam);
+            hlavicka = true;
             continue;
         }
-        const std::vector<std::string_view> bunky = Rozdel(riadok, oddelovac);
+        const int cisloRiadku = zaznam.Riadok;
+        const std::vector<std::string>& bunky = zaznam.Polia;
         if (bunky.size() < kStlpce.size())
             throw Odmietnutie{Miesto(cisloRiadku, bunky.size()) + "chýba."};
         if (bunky.size() > kStlpce.size())
-            throw Odmietnutie{"Sčítanie dopravy, riadok " + std::to_string(cisloRiadku) + ": má " +
-                              std::to_string(bunky.size()) + " stĺpcov namiesto " +
-                              std::to_string(kStlpce.size()) +
+            throw Odmietnutie{Riadok(cisloRiadku) + ": má " + std::to_string(bunky.size()) +
+                              " stĺpcov namiesto " + std::to_string(kStlpce.size()) +
                               (oddelovac == ',' ? " (desatinnú čiarku oddeľte bodkočiarkou)" : "") +
                               "."};
-        const std::size_t z = IndexRamena(bunky[0], ramena, cisloRiadku, 0);
-        const std::size_t d = IndexRamena(bunky[1], ramena, cisloRiadku, 1);
-        std::array<double, 4> pocty{};
+        const std::size_t z = IndexRamena(bunky[0], ramena, s.Kodovanie, cisloRiadku, 0);
+        const std::size_t d = IndexRamena(bunky[1], ramena, s.Kodovanie, cisloRiadku, 1);
+        VozidlaPohybu pocty{};
         for (std::size_t k = 0; k < pocty.size(); ++k)
-            pocty[k] = Pocet(bunky[2 + k], oddelovac, cisloRiadku, 2 + k);
+            pocty[k] = Pocet(bunky[2 + k], cisloRiadku, 2 + k);
         if (kde[z][d])
-            throw Odmietnutie{"Sčítanie dopravy, riadok " + std::to_string(cisloRiadku) +
-                              ", stĺpec do: pohyb z ramena " + std::to_string(z + 1) +
-                              " do ramena " + std::to_string(d + 1) + " je už na riadku " +
-                              std::to_string(kde[z][d]) + "."};
+            throw Odmietnutie{Riadok(cisloRiadku) + ", stĺpec do: pohyb z ramena " +
+                              std::to_string(z + 1) + " do ramena " + std::to_string(d + 1) +
+                              " je už na riadku " + std::to_string(kde[z][d]) + "."};
         kde[z][d] = cisloRiadku;
-        // The matrix holds tenths of a unit vehicle, as its field does.
-        const double jv = std::round(PrepocitajNeceleNaJV(pocty).Spolu * 10) / 10;
+        const double jv = PrepocitajNeceleNaJV(pocty).Spolu;
         if (jv > kRozsahIntenzity.Max)
-            throw Odmietnutie{"Sčítanie dopravy, riadok " + std::to_string(cisloRiadku) +
-                              ", stĺpec A: pohyb má " + FormatPevne(jv, 1, ",") +
-                              " j.v./h, viac ako " + FormatCele(kRozsahIntenzity.Max) + "."};
-        q[z][d] = jv;
+            throw Odmietnutie{Riadok(cisloRiadku) + ", stĺpec A: pohyb má " +
+                              FormatPevne(jv, 1, ",") + " j.v./h, viac ako " +
+                              FormatCele(kRozsahIntenzity.Max) + "."};
+        s.Pohyby[z][d] = jv;
+        s.Kategorie[z][d] = pocty;
     }
-    if (!oddelovac)
-        throw Odmietnutie{"Sčítanie dopravy, riadok 1, stĺpec z: chýba hlavička z;do;J;O;N;A."};
-    return q;
+    if (!hlavicka)
+        throw Odmietnutie{Miesto(1, 0) + "chýba hlavička z;do;J;O;N;A."};
+    return s;
 }
 
 } // namespace
@@ -191,6 +193,8 @@ std::string NacitajScitanie(std::string_view obsah, OkruznaKrizovatka& krizovatk
     VysledokScitania v = CitajScitanie(obsah, krizovatka.Ramena);
     if (auto* sprava = std::get_if<std::string>(&v))
         return std::move(*sprava);
-    krizovatka.Pohyby = std::move(std::get<MaticaPohybov>(v));
+    Scitanie& s = std::get<Scitanie>(v);
+    krizovatka.Pohyby = std::move(s.Pohyby);
+    krizovatka.Kategorie = std::move(s.Kategorie);
     return {};
 }

@@ -40,3 +40,22 @@ ZnakUtf8 DalsiZnakUtf8(std::string_view text)
         return {0, dlzka, false};
     return {hodnota, dlzka, true};
 }
+
+void PridajUtf8(std::string& text, char32_t znak)
+{
+    if (znak < 0x80) {
+        text += static_cast<char>(znak);
+    } else if (znak < 0x800) {
+        text += static_cast<char>(0xC0 | (znak >> 6));
+        text += static_cast<char>(0x80 | (znak & 0x3F));
+    } else if (znak < 0x10000) {
+        text += static_cast<char>(0xE0 | (znak >> 12));
+        text += static_cast<char>(0x80 | ((znak >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (znak & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (znak >> 18));
+        text += static_cast<char>(0x80 | ((znak >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((znak >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (znak & 0x3F));
+    }
+}

@@ -406,7 +406,12 @@ bool DokumentKrizovatky::NacitajScitanie()
         !pouzivatel_.Potvrdenie("Sčítanie dopravy nahradí všetky intenzity odbočovacích "
                                 "pohybov, ktoré sú teraz v matici. Pokračovať?"))
         return false;
-    Uprav([&nova](OkruznaKrizovatka& k) { k.Pohyby = std::move(nova.Pohyby); }, "sčítanie dopravy");
+    Uprav(
+        [&nova](OkruznaKrizovatka& k) {
+            k.Pohyby = std::move(nova.Pohyby);
+            k.Kategorie = std::move(nova.Kategorie);
+        },
+        "sčítanie dopravy");
     return true;
 }
 
