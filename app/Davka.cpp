@@ -12,11 +12,11 @@
 #include "SuborKrizovatky.h"
 #include "Suhrn.h"
 #include "SuhrnKrizovatky.h"
-#include "ZapisZosita.h"
-#include "ZositStudie.h"
 #include "TextVystupu.h"
 #include "TotoznostSuboru.h"
 #include "ZUtf8.h"
+#include "ZapisZosita.h"
+#include "ZositStudie.h"
 
 #include <QDir>
 #include <QFile>

@@ -32,11 +32,12 @@ QList<QCommandLineOption> Volby()
                                                   "(CSV, stĺpce oddelené bodkočiarkou).")),
         QCommandLineOption(kExcel, QStringLiteral("Tabuľku zapíše so značkou UTF-8 na začiatku a "
                                                   "koncami riadkov CR LF, ako ju čaká Excel.")),
-        QCommandLineOption(kZosit,
-                           QStringLiteral("Zapíše tabuľku výsledkov všetkých súborov (stĺpce ako "
-                                          "pri --suhrn) do zošita tabuľkového procesora ZOŠIT.xlsx; "
-                                          "čísla ostanú číslami."),
-                           QStringLiteral("ZOŠIT.xlsx")),
+        QCommandLineOption(
+            kZosit,
+            QStringLiteral("Zapíše tabuľku výsledkov všetkých súborov (stĺpce ako "
+                           "pri --suhrn) do zošita tabuľkového procesora ZOŠIT.xlsx; "
+                           "čísla ostanú číslami."),
+            QStringLiteral("ZOŠIT.xlsx")),
         QCommandLineOption({QStringLiteral("h"), kPomoc}, QStringLiteral("Zobrazí túto pomoc.")),
         QCommandLineOption({QStringLiteral("v"), kVerzia},
                            QStringLiteral("Zobrazí verziu programu.")),

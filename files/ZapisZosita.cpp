@@ -2,8 +2,8 @@
 
 #include "ChybaSuboru.h"
 #include "MenoSuboru.h"
+#include "Platforma.h"
 #include "Subor.h"
-#include "Utf8.h"
 
 #include <xlsxwriter.h>
 
@@ -32,8 +32,9 @@ public:
     {
         std::random_device nahoda;
         for (int pokus = 0; pokus < 100 && cesta_.empty(); ++pokus) {
-            const fs::path p = fs::temp_directory_path() /
-                               ("talvenix-zosit-" + std::to_string(nahoda()) + std::to_string(nahoda()));
+            const fs::path p =
+                fs::temp_directory_path() /
+                ("talvenix-zosit-" + std::to_string(nahoda()) + std::to_string(nahoda()));
             std::error_code chyba;
             if (fs::create_directory(p, chyba)) {
                 fs::permissions(p, fs::perms::owner_all, chyba);
@@ -64,7 +65,10 @@ std::string FormatCisla(int desatinne)
 // Every format the workbook asks for, made once.
 class Formaty {
 public:
-    explicit Formaty(lxw_workbook* zosit) : zosit_(zosit) {}
+    explicit Formaty(lxw_workbook* zosit)
+        : zosit_(zosit)
+    {
+    }
     lxw_format* Pre(const BunkaZosita& b)
     {
         const auto kluc = std::make_pair(b.Cislo ? b.Desatinne : -1, b.Tucne);
@@ -110,10 +114,9 @@ std::vector<std::string> MenaHarkov(const Zosit& zosit)
         if (zaklad.empty())
             zaklad = "Hárok " + std::to_string(h + 1);
         std::string meno = orez(zaklad, 31);
-        for (int n = 2; std::any_of(mena.begin(), mena.end(),
-                                    [&](const std::string& m) {
-                                        return BezVelkosti(m) == BezVelkosti(meno);
-                                    });
+        for (int n = 2;
+             std::any_of(mena.begin(), mena.end(),
+                         [&](const std::string& m) { return BezVelkosti(m) == BezVelkosti(meno); });
              ++n) {
             const std::string pripona = " (" + std::to_string(n) + ")";
             meno = orez(zaklad, 31 - pripona.size()) + pripona;
@@ -159,7 +162,7 @@ void ZapisZosit(const fs::path& cesta, const Zosit& zosit)
     }
     const lxw_error chyba = workbook_close(kniha);
     if (chyba != LXW_NO_ERROR)
-        throw ChybaSuboru("Zošit „" + Utf8(cesta.filename()) + "“ sa nedá zapísať: " +
-                          lxw_strerror(chyba) + ".");
+        throw ChybaSuboru("Zošit „" + Utf8(cesta.filename()) +
+                          "“ sa nedá zapísať: " + lxw_strerror(chyba) + ".");
     ZapisCelySubor(cesta, PrecitajSubor(subor));
 }

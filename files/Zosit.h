@@ -8,10 +8,10 @@
 #include <vector>
 
 struct BunkaZosita {
-    std::string Text;             // a text cell, or a number's text as shown
-    std::optional<double> Cislo;  // a number cell
-    int Desatinne = 0;            // a number's decimals as shown
-    bool Tucne = false;           // a heading, or a cell the reader must notice
+    std::string Text;            // a text cell, or a number's text as shown
+    std::optional<double> Cislo; // a number cell
+    int Desatinne = 0;           // a number's decimals as shown
+    bool Tucne = false;          // a heading, or a cell the reader must notice
 };
 
 struct HarokZosita {
@@ -26,7 +26,8 @@ inline BunkaZosita TextZosita(std::string text, bool tucne = false)
     return {std::move(text), std::nullopt, 0, tucne};
 }
 
-inline BunkaZosita CisloZosita(double cislo, int desatinne, std::string text = {}, bool tucne = false)
+inline BunkaZosita CisloZosita(double cislo, int desatinne, std::string text = {},
+                               bool tucne = false)
 {
     return {std::move(text), cislo, desatinne, tucne};
 }

@@ -15,7 +15,8 @@ namespace {
 // and leaving; a U-turn goes all the way round.
 struct Popri {
     std::size_t k, j, n;
-    template <class Vjazd> void operator()(const Vjazd& vjazd) const
+    template <class Vjazd>
+    void operator()(const Vjazd& vjazd) const
     {
         for (std::size_t m = k + 1 == n ? 0 : k + 1; m != j; m = m + 1 == n ? 0 : m + 1)
             vjazd(m);
@@ -24,7 +25,8 @@ struct Popri {
 
 // Each movement k → j once, with the entry it enters at (Me), the arm it
 // leaves at (Ma) and the entries it passes in front of (Mo).
-template <class Pohyb> void PreKazdyPohyb(std::size_t n, const Pohyb& pohyb)
+template <class Pohyb>
+void PreKazdyPohyb(std::size_t n, const Pohyb& pohyb)
 {
     for (std::size_t k = 0; k < n; ++k)
         for (std::size_t j = 0; j < n; ++j)

@@ -30,7 +30,8 @@ std::string Rameno1(std::size_t index)
 // them: they no longer add up to it. True when one was lost.
 bool ZahodKategorie(const OkruznaKrizovatka& pred, OkruznaKrizovatka& po)
 {
-    if (po.Kategorie.empty() || po.Kategorie != pred.Kategorie || po.Pohyby.size() != pred.Pohyby.size())
+    if (po.Kategorie.empty() || po.Kategorie != pred.Kategorie ||
+        po.Pohyby.size() != pred.Pohyby.size())
         return false;
     bool zahodene = false;
     for (std::size_t k = 0; k < po.Pohyby.size(); ++k)

@@ -68,8 +68,8 @@ public:
 
     // The user's edit: the roundabout has changed and every entry is computed
     // again. A movement whose j.v./h it changes loses its vehicle categories,
-    // and the first time that happens the user is told. `popis` is what Undo names it; edits of one `skupina` in a row
-    // (the characters typed into one cell) are undone together until
+    // and the first time that happens the user is told. `popis` is what Undo names it; edits of one
+    // `skupina` in a row (the characters typed into one cell) are undone together until
     // UkonciUpravu. An edit that changes nothing is none.
     void Uprav(const std::function<void(OkruznaKrizovatka&)>& uprava,
                const std::string& popis = "úprava", const std::string& skupina = {});

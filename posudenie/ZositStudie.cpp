@@ -1,7 +1,7 @@
 #include "ZositStudie.h"
 
-#include "FormatCisel.h"
 #include "Chodci.h"
+#include "FormatCisel.h"
 #include "TextVystupu.h"
 
 #include <algorithm>
@@ -33,29 +33,31 @@ std::string NazovStavu(const ProjektKrizovatky& p, std::size_t s)
     return (stav.Nazov.empty() ? "Stav " + std::to_string(s + 1) : stav.Nazov);
 }
 
-HarokZosita HarokStavu(const ProjektKrizovatky& p, std::size_t s, const PosudenieKrizovatky& posudenie,
-                       std::string_view oddelovac)
+HarokZosita HarokStavu(const ProjektKrizovatky& p, std::size_t s,
+                       const PosudenieKrizovatky& posudenie, std::string_view oddelovac)
 {
     const OkruznaKrizovatka k = KrizovatkaStavu(p, s);
     const std::size_t n = k.Ramena.size();
     HarokZosita h{NazovStavu(p, s), {}};
     auto& r = h.Riadky;
     r.push_back({TextZosita("Stav dopravy", true), TextZosita(NazovStavu(p, s))});
-    r.push_back({TextZosita("Rok", true), CisloZosita(p.Stavy[s].Rok, 0, std::to_string(p.Stavy[s].Rok))});
+    r.push_back(
+        {TextZosita("Rok", true), CisloZosita(p.Stavy[s].Rok, 0, std::to_string(p.Stavy[s].Rok))});
     if (const std::string pravidlo = PravidloStavu(p, s, oddelovac); !pravidlo.empty())
         r.push_back({TextZosita("Odvodenie", true), TextZosita(pravidlo)});
     r.push_back({TextZosita("Názov stavby", true), TextZosita(p.Stavba)});
     r.push_back({});
 
-    r.push_back(Nadpisy({"Rameno", "Názov", "b [m]", "Pruhy okruhu", "Pruhy vjazdu", "β", "γ",
-                         "Chodci [ch/h]"}));
+    r.push_back(Nadpisy(
+        {"Rameno", "Názov", "b [m]", "Pruhy okruhu", "Pruhy vjazdu", "β", "γ", "Chodci [ch/h]"}));
     for (std::size_t i = 0; i < n; ++i) {
         const Rameno& a = k.Ramena[i];
         r.push_back({CisloZosita(double(i + 1), 0, std::to_string(i + 1)), TextZosita(a.Nazov),
                      Cislo(Velicina::B, a.B, oddelovac),
                      CisloZosita(a.PruhyOkruhu, 0, std::to_string(a.PruhyOkruhu)),
                      CisloZosita(a.PruhyVjazdu, 0, std::to_string(a.PruhyVjazdu)),
-                     Cislo(Velicina::Beta, a.Beta, oddelovac), Cislo(Velicina::Gama, a.Gama, oddelovac),
+                     Cislo(Velicina::Beta, a.Beta, oddelovac),
+                     Cislo(Velicina::Gama, a.Gama, oddelovac),
                      Cislo(Velicina::Chodci, a.Peso, oddelovac)});
     }
     r.push_back({});
@@ -79,9 +81,9 @@ HarokZosita HarokStavu(const ProjektKrizovatky& p, std::size_t s, const Posudeni
     r.push_back(sucty);
     r.push_back({});
 
-    r.push_back(Nadpisy({"Vjazd", "Mo [j.v./h]", "Ma [j.v./h]", "Me [j.v./h]", "α", "K_max [j.v./h]",
-                         "SV [%]", "SV_k [%]", "RK [j.v./h]", "L [m]", "t_c [s]", "Stupeň kvality",
-                         "k_zk", "K_e,p [j.v./h]", "Správy"}));
+    r.push_back(Nadpisy({"Vjazd", "Mo [j.v./h]", "Ma [j.v./h]", "Me [j.v./h]", "α",
+                         "K_max [j.v./h]", "SV [%]", "SV_k [%]", "RK [j.v./h]", "L [m]", "t_c [s]",
+                         "Stupeň kvality", "k_zk", "K_e,p [j.v./h]", "Správy"}));
     for (std::size_t i = 0; i < n; ++i) {
         const PosudenieVjazdu& v = posudenie.vjazdy[i];
         Riadok riadok{TextZosita(OznacenieRamena(i, k.Ramena[i].Nazov)),
@@ -90,11 +92,12 @@ HarokZosita HarokStavu(const ProjektKrizovatky& p, std::size_t s, const Posudeni
                       Cislo(Velicina::Intenzita, v.zadanie.Me, oddelovac)};
         if (v.vypocet.Vykonany) {
             const Vysledky& x = v.vysledky;
-            riadok.insert(riadok.end(),
-                          {Cislo(Velicina::Alfa, x.Alfa, oddelovac), Cislo(Velicina::Kmax, x.Kmax, oddelovac),
-                           Cislo(Velicina::SV, x.SV, oddelovac), Cislo(Velicina::SVk, x.SVk, oddelovac),
-                           Cislo(Velicina::RK, x.RK, oddelovac), Cislo(Velicina::L, x.L, oddelovac),
-                           Cislo(Velicina::Tc, x.Tc, oddelovac), TextZosita(x.Kvalita, true)});
+            riadok.insert(
+                riadok.end(),
+                {Cislo(Velicina::Alfa, x.Alfa, oddelovac), Cislo(Velicina::Kmax, x.Kmax, oddelovac),
+                 Cislo(Velicina::SV, x.SV, oddelovac), Cislo(Velicina::SVk, x.SVk, oddelovac),
+                 Cislo(Velicina::RK, x.RK, oddelovac), Cislo(Velicina::L, x.L, oddelovac),
+                 Cislo(Velicina::Tc, x.Tc, oddelovac), TextZosita(x.Kvalita, true)});
             // A three-lane entry has no pedestrian reduction, as the grid shows it.
             if (BezVplyvuChodcov(v.zadanie.PruhyVjazdu))
                 riadok.insert(riadok.end(), {TextZosita("-"), TextZosita("-")});
@@ -129,7 +132,8 @@ Zosit ZositStudie(const ProjektKrizovatky& p, const std::vector<PosudenieKrizova
     Riadok stlpce{TextZosita("", true)};
     for (std::size_t s = 0; s < stavy.size(); ++s) {
         nazvy.insert(nazvy.end(), {TextZosita(NazovStavu(p, s), true), TextZosita("", true)});
-        stlpce.insert(stlpce.end(), {TextZosita("Stupeň kvality", true), TextZosita("SV [%]", true)});
+        stlpce.insert(stlpce.end(),
+                      {TextZosita("Stupeň kvality", true), TextZosita("SV [%]", true)});
     }
     r.push_back(nazvy);
     r.push_back(stlpce);
@@ -140,8 +144,9 @@ Zosit ZositStudie(const ProjektKrizovatky& p, const std::vector<PosudenieKrizova
             const PosudenieVjazdu& v = stavy[s].vjazdy[i];
             const bool najhorsi = najhorsie.NajhorsiStav[i] == s;
             if (v.vypocet.Vykonany)
-                riadok.insert(riadok.end(), {TextZosita(v.vysledky.Kvalita, najhorsi),
-                                             Cislo(Velicina::SV, v.vysledky.SV, oddelovac, najhorsi)});
+                riadok.insert(riadok.end(),
+                              {TextZosita(v.vysledky.Kvalita, najhorsi),
+                               Cislo(Velicina::SV, v.vysledky.SV, oddelovac, najhorsi)});
             else
                 riadok.insert(riadok.end(), {TextZosita("nevypočítané"), TextZosita("")});
         }
@@ -152,11 +157,11 @@ Zosit ZositStudie(const ProjektKrizovatky& p, const std::vector<PosudenieKrizova
         const std::size_t i = *najhorsie.NajhorsiVjazd;
         const std::size_t s = *najhorsie.NajhorsiStavVjazdu;
         const Vysledky& x = stavy[s].vjazdy[i].vysledky;
-        r.push_back({TextZosita("Najhoršie: " + OznacenieRamena(i, p.Ramena[i].Nazov) + ", " +
-                                    OznacenieStavu(p, s) + ": stupeň " + x.Kvalita + ", SV " +
-                                    FormatVeliciny(Velicina::SV, x.SV, Vystup::Mriezka, oddelovac) +
-                                    " %",
-                                true)});
+        r.push_back(
+            {TextZosita("Najhoršie: " + OznacenieRamena(i, p.Ramena[i].Nazov) + ", " +
+                            OznacenieStavu(p, s) + ": stupeň " + x.Kvalita + ", SV " +
+                            FormatVeliciny(Velicina::SV, x.SV, Vystup::Mriezka, oddelovac) + " %",
+                        true)});
     }
     for (std::size_t s = 0; s < stavy.size(); ++s)
         if (const std::string pravidlo = PravidloStavu(p, s, oddelovac); !pravidlo.empty())
@@ -189,8 +194,9 @@ Zosit ZositSuhrnu(const std::vector<PosudenieSuboru>& riadky, std::string_view o
                 continue;
             }
             const std::size_t kde = pole.find(oddelovac);
-            const int desatinne =
-                kde == std::string::npos ? 0 : static_cast<int>(pole.size() - kde - oddelovac.size());
+            const int desatinne = kde == std::string::npos
+                                      ? 0
+                                      : static_cast<int>(pole.size() - kde - oddelovac.size());
             riadok.push_back(CisloZosita(*cislo, desatinne, pole));
         }
         h.Riadky.push_back(std::move(riadok));

@@ -14,6 +14,23 @@
 
 namespace {
 
+// The page's text with the vehicle counts of its lines in [voz/h] that read
+// `pocet` put as one mark.
+QByteArray BezPoctovVozidiel(const QByteArray& text, const char* pocet)
+{
+    QList<QByteArray> riadky = text.split('\n');
+    for (QByteArray& riadok : riadky) {
+        if (!riadok.contains("[voz/h]"))
+            continue;
+        QList<QByteArray> slova = riadok.simplified().split(' ');
+        for (QByteArray& slovo : slova)
+            if (slovo == pocet)
+                slovo = "·";
+        riadok = slova.join(' ');
+    }
+    return riadky.join('\n');
+}
+
 const QString kKrizovatka = QStringLiteral(TALVENIX_SUBORY_PRIKAZOV "/hlinkova.okr");
 
 OkruznaKrizovatka Krizovatka()
@@ -114,7 +131,11 @@ private slots:
         for (qsizetype i = 0; i < vjazdy.size(); ++i) {
             const QString jeden = priecinok.filePath(QStringLiteral("jeden%1.pdf").arg(i + 1));
             QCOMPARE(Spusti({QStringLiteral("--pdf"), jeden, vjazdy.at(i)}).kod, 0);
-            QCOMPARE(TextStrany(pdf, static_cast<int>(i) + 2), TextStrany(jeden, 1));
+            // A matrix typed in j.v./h has no vehicle counts: the roundabout's page
+            // shows a dash where the hand-typed ".kr1" holds 0, and nothing else differs.
+            const QByteArray strana = TextStrany(pdf, static_cast<int>(i) + 2);
+            QCOMPARE(BezPoctovVozidiel(strana, "-").count("·"), 12);
+            QCOMPARE(BezPoctovVozidiel(strana, "-"), BezPoctovVozidiel(TextStrany(jeden, 1), "0"));
             // The entry's own PDF keeps its page; the roundabout's is A4.
             QCOMPARE(PolozkaPdfinfo(Spusti(QStringLiteral("pdfinfo"), {jeden}),
                                     QStringLiteral("Page size")),

@@ -279,11 +279,11 @@ TEST(VozidlaVjazdov, AkoRucneSucty)
     o.Pohyby[2][0] = 0; // no traffic, no categories: nothing missing
     const std::vector<std::optional<VozidlaVjazdu>> v = OdvodVozidla(o);
     ASSERT_EQ(v.size(), 3u);
-    // Entry 0: Me = 0→1 + 0→2; Ma = 1→0 (+ 2→0 empty); Mo = 1→2 + 2→1 (round past 0).
+    // Entry 0: Me = 0→1 + 0→2; Ma = 1→0 (+ 2→0 empty); Mo = 2→1 (round past 0).
     ASSERT_TRUE(v[0]);
     EXPECT_EQ(v[0]->Me, (PocetVozidiel{3, 23, 2, 0})) << "8,25 + 15 = 23,25 rounds once";
     EXPECT_EQ(v[0]->Ma, (PocetVozidiel{0, 25, 2, 0}));
-    EXPECT_EQ(v[0]->Mo, (PocetVozidiel{9, 70, 6, 1}));
+    EXPECT_EQ(v[0]->Mo, (PocetVozidiel{5, 40, 4, 1}));
     // Entry 1: Mo = 0→2 + 2→0 (empty).
     ASSERT_TRUE(v[1]);
     EXPECT_EQ(v[1]->Mo, (PocetVozidiel{2, 15, 1, 0}));
@@ -291,10 +291,11 @@ TEST(VozidlaVjazdov, AkoRucneSucty)
     const std::vector<std::optional<VozidlaVjazdu>> sTypovanym = OdvodVozidla(SKategoriami());
     EXPECT_FALSE(sTypovanym[2]) << "2 → 0 enters at 2";
     EXPECT_FALSE(sTypovanym[0]) << "2 → 0 leaves at 0";
-    EXPECT_FALSE(sTypovanym[1]) << "2 → 0 passes 1";
+    EXPECT_TRUE(sTypovanym[1]) << "2 → 0 passes no entry";
 
     const PosudenieKrizovatky p = PosudKrizovatku(SKategoriami(), ",");
-    EXPECT_TRUE(p.vjazdy[1].zadanie.BezKategorii);
+    EXPECT_TRUE(p.vjazdy[2].zadanie.BezKategorii);
+    EXPECT_FALSE(p.vjazdy[1].zadanie.BezKategorii);
     o.Ramena.assign(3, Rameno{"", 20, 1, 1, 0, 0, 0});
     const PosudenieKrizovatky s = PosudKrizovatku(o, ",");
     EXPECT_FALSE(s.vjazdy[0].zadanie.BezKategorii);

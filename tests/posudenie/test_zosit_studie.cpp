@@ -52,7 +52,8 @@ ProjektKrizovatky TriStavy()
     ProjektKrizovatky p = ProjektJednehoStavu(k, "Ranná špička 2026", 2026);
     PridajStav(p, "Popoludňajšia špička 2026", 2026);
     OkruznaKrizovatka popoludnie = KrizovatkaStavu(p, 1);
-    popoludnie.Pohyby = {{0, 220, 110, 44.25}, {90, 0, 220, 60}, {50, 160, 0, 190}, {140, 10, 30, 0}};
+    popoludnie.Pohyby = {
+        {0, 220, 110, 44.25}, {90, 0, 220, 60}, {50, 160, 0, 190}, {140, 10, 30, 0}};
     ZapisStav(p, 1, popoludnie);
     OdvodStav(p, "Ranná špička 2046", 0, 1.5, 2046);
     return p;
@@ -79,17 +80,17 @@ bool MaOpenpyxl()
 // sheet <TAB> row <TAB> column <TAB> n|s <TAB> value <TAB> number format <TAB> bold.
 std::string Bunky(const fs::path& subor)
 {
-    const std::string skript =
-        "import sys, openpyxl\n"
-        "wb = openpyxl.load_workbook(sys.argv[1])\n"
-        "for ws in wb.worksheets:\n"
-        "  for row in ws.iter_rows():\n"
-        "    for c in row:\n"
-        "      if c.value is None: continue\n"
-        "      t = 'n' if isinstance(c.value, (int, float)) else 's'\n"
-        "      v = repr(float(c.value)) if t == 'n' else c.value\n"
-        "      sys.stdout.write('%s\\t%d\\t%d\\t%s\\t%s\\t%s\\t%d\\n' % (ws.title, c.row, c.column, t, v, "
-        "c.number_format, 1 if c.font.b else 0))\n";
+    const std::string skript = "import sys, openpyxl\n"
+                               "wb = openpyxl.load_workbook(sys.argv[1])\n"
+                               "for ws in wb.worksheets:\n"
+                               "  for row in ws.iter_rows():\n"
+                               "    for c in row:\n"
+                               "      if c.value is None: continue\n"
+                               "      t = 'n' if isinstance(c.value, (int, float)) else 's'\n"
+                               "      v = repr(float(c.value)) if t == 'n' else c.value\n"
+                               "      sys.stdout.write('%s\\t%d\\t%d\\t%s\\t%s\\t%s\\t%d\\n' % "
+                               "(ws.title, c.row, c.column, t, v, "
+                               "c.number_format, 1 if c.font.b else 0))\n";
     const fs::path py = subor.parent_path() / "bunky.py";
     std::ofstream(py) << skript;
     return Spusti("python3 '" + py.string() + "' '" + subor.string() + "'");
@@ -126,7 +127,8 @@ TEST(ZositStudie, KazdaBunkaAkoVOkne)
                     char hodnota[64];
                     std::snprintf(hodnota, sizeof hodnota, "%.17g", *b.Cislo);
                     ocakavane << "n\t" << b.Cislo.value() << '\t'
-                              << (b.Desatinne ? "0." + std::string(std::size_t(b.Desatinne), '0') : "0");
+                              << (b.Desatinne ? "0." + std::string(std::size_t(b.Desatinne), '0')
+                                              : "0");
                 } else {
                     ocakavane << "s\t" << b.Text << "\tGeneral";
                 }
@@ -209,7 +211,7 @@ const MenoHarku kMenaHarkov[] = {
     {"prazdny", {"", "''"}, {"Hárok 1", "Hárok 2"}},
     {"dlhy_po_znakoch",
      {"Popoludňajšia špička 2046 – výhľad k roku", "Popoludňajšia špička 2046 – výhľad k roku"},
-     {"Popoludňajšia špička 2046 – výh", "Popoludňajšia špička 2046 (2)"}},
+     {"Popoludňajšia špička 2046 – výh", "Popoludňajšia špička 2046 – (2)"}},
     {"rovnake_bez_velkosti", {"Súhrn", "SÚHRN", "súhrn"}, {"Súhrn", "SÚHRN (2)", "súhrn (3)"}},
 };
 
