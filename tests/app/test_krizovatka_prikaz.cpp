@@ -9,6 +9,7 @@
 #include "SuborKrizovatky.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -108,6 +109,54 @@ private slots:
         QVERIFY2(beh.chyby.contains(kKrizovatka + QStringLiteral(": rameno 4 (Vjazd od Rajca): ") +
                                     QString::fromUtf8("Pri trojpruhovom vjazde")),
                  qPrintable(beh.chyby));
+    }
+
+    // --zosit writes the rows of --suhrn as one sheet, read back by openpyxl:
+    // the same columns, every number a number of the same value.
+    void zositAkoSuhrn()
+    {
+        if (QProcess::execute(QStringLiteral("/usr/bin/python3"),
+                              {QStringLiteral("-c"), QStringLiteral("import openpyxl")}) != 0)
+            QSKIP("python3-openpyxl chýba");
+        QTemporaryDir priecinok;
+        const QStringList subory = QStringList{kKrizovatka} + SuboryVjazdov(priecinok);
+        const QString zosit = priecinok.filePath(QStringLiteral("súhrn.xlsx"));
+        QCOMPARE(Spusti(QStringList{QStringLiteral("--zosit"), zosit} + subory).kod, 0);
+        const Beh suhrn = Spusti(QStringList{QStringLiteral("--suhrn")} + subory);
+        const QStringList riadky = QString::fromUtf8(suhrn.vystup).split(u'\n', Qt::SkipEmptyParts);
+
+        const QString skript = QStringLiteral("import sys, openpyxl\n"
+                                              "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+                                              "print(ws.title)\n"
+                                              "for row in ws.iter_rows(values_only=True):\n"
+                                              "  print('\\t'.join('' if v is None else ('#%r' % "
+                                              "float(v) if isinstance(v, (int, float)) "
+                                              "else v) for v in row))\n");
+        const QStringList precitane =
+            QString::fromUtf8(
+                Spusti(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), skript, zosit}))
+                .split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(precitane.value(0), QStringLiteral("Súhrn"));
+        QCOMPARE(precitane.size(), riadky.size() + 1);
+        for (qsizetype r = 0; r < riadky.size(); ++r) {
+            const QStringList csv = PoliaCsv(riadky.at(r));
+            QStringList xlsx = precitane.at(r + 1).split(u'\t');
+            while (xlsx.size() < csv.size())
+                xlsx << QString();
+            QCOMPARE(xlsx.size(), csv.size());
+            for (qsizetype i = 0; i < csv.size(); ++i) {
+                if (xlsx.at(i).startsWith(u'#')) {
+                    bool ok = false;
+                    const double v = QString(csv.at(i)).replace(u',', u'.').toDouble(&ok);
+                    QVERIFY2(ok, qPrintable(csv.at(i)));
+                    QCOMPARE(xlsx.at(i).mid(1).toDouble(), v);
+                } else {
+                    QCOMPARE(xlsx.at(i), csv.at(i));
+                }
+            }
+        }
+        // Mo, Ma and Me of the roundabout's first arm are numbers.
+        QVERIFY(precitane.at(2).split(u'\t').at(3).startsWith(u'#'));
     }
 
     // The summary page, then each entry's page as its own ".kr1" gives it, on A4.

@@ -73,7 +73,7 @@ std::string Spusti(const std::string& prikaz)
 
 bool MaOpenpyxl()
 {
-    return std::system("python3 -c 'import openpyxl' >/dev/null 2>&1") == 0;
+    return std::system("/usr/bin/python3 -c 'import openpyxl' >/dev/null 2>&1") == 0;
 }
 
 // Every cell of every sheet as openpyxl reads it, one a line:
@@ -93,7 +93,7 @@ std::string Bunky(const fs::path& subor)
                                "c.number_format, 1 if c.font.b else 0))\n";
     const fs::path py = subor.parent_path() / "bunky.py";
     std::ofstream(py) << skript;
-    return Spusti("python3 '" + py.string() + "' '" + subor.string() + "'");
+    return Spusti("/usr/bin/python3 '" + py.string() + "' '" + subor.string() + "'");
 }
 
 TEST(ZositStudie, KazdaBunkaAkoVOkne)
@@ -126,7 +126,7 @@ TEST(ZositStudie, KazdaBunkaAkoVOkne)
                         << mena[h] << " " << r + 1 << ":" << s + 1;
                     char hodnota[64];
                     std::snprintf(hodnota, sizeof hodnota, "%.17g", *b.Cislo);
-                    ocakavane << "n\t" << b.Cislo.value() << '\t'
+                    ocakavane << "n\t" << hodnota << '\t'
                               << (b.Desatinne ? "0." + std::string(std::size_t(b.Desatinne), '0')
                                               : "0");
                 } else {
@@ -136,8 +136,7 @@ TEST(ZositStudie, KazdaBunkaAkoVOkne)
             }
     ASSERT_GT(cisel, 100u);
 
-    // Python's repr of a float is its shortest round trip, as is the stream's
-    // below only for these values; compare the numbers as numbers instead.
+    // The numbers compare as numbers: each side writes them its own way.
     std::istringstream precitane(Bunky(subor));
     std::istringstream meno(ocakavane.str());
     std::string a, b;
