@@ -8,6 +8,7 @@
 // The extension of an assessment's file, and of the protocol's PDF.
 inline constexpr std::string_view kPriponaPosudenia = ".kr1";
 inline constexpr std::string_view kPriponaPdf = ".pdf";
+inline constexpr std::string_view kPriponaZosita = ".xlsx";
 
 // `cesta` with `pripona` (".kr1", ".pdf") appended unless it already ends in
 // it in any case. Whatever else follows the last full stop ("Vjazd č. 2") is

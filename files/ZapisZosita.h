@@ -8,9 +8,6 @@
 #include <string>
 #include <vector>
 
-// The extension a workbook's file is given.
-inline constexpr std::string_view kPriponaZosita = ".xlsx";
-
 // Throws ChybaSuboru when the file cannot be written; an earlier file at
 // `cesta` then stays as it was.
 void ZapisZosit(const std::filesystem::path& cesta, const Zosit& zosit);

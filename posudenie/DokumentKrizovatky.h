@@ -163,6 +163,9 @@ public:
     // assessment's does, and ".pdf" is added where the chosen name lacks it.
     // Empty when the protocol cannot be made or the dialog was cancelled.
     std::string CestaPdf();
+    // "Exportovať do zošita (.xlsx)…": the path the study's workbook goes to,
+    // proposed and completed as the PDF's; empty when cancelled.
+    std::string CestaZosita() { return subor_.CestaZosita(); }
 
 private:
     bool Citaj(const std::filesystem::path& cesta);

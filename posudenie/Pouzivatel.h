@@ -23,6 +23,8 @@ public:
     virtual std::string SuborUlozit(const std::string& titulok, const std::string& posledny) = 0;
     // A PDF file to write the protocol to, likewise.
     virtual std::string SuborPdf(const std::string& titulok, const std::string& posledny) = 0;
+    // A spreadsheet workbook (".xlsx") to write the study to, likewise.
+    virtual std::string SuborZosita(const std::string& titulok, const std::string& posledny) = 0;
     // A traffic count (a CSV text) to read, likewise.
     virtual std::string SuborScitania(const std::string& titulok, const std::string& posledny) = 0;
     // A folder to write into, likewise.

@@ -14,6 +14,7 @@ public:
     std::string SuborOtvorit(const std::string&, const std::string&) override { return {}; }
     std::string SuborUlozit(const std::string&, const std::string&) override { return {}; }
     std::string SuborPdf(const std::string&, const std::string&) override { return {}; }
+    std::string SuborZosita(const std::string&, const std::string&) override { return {}; }
     std::string SuborScitania(const std::string&, const std::string&) override { return {}; }
     std::string Priecinok(const std::string&, const std::string&) override { return {}; }
     void Oznam(const Sprava& sprava) override { Spravy.push_back(sprava); }

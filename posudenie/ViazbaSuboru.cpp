@@ -47,7 +47,7 @@ std::string ViazbaSuboru::NavrhPdf(const std::string& nazovSuboru, const std::st
     const std::string priecinok = PriecinokDialogu(nazovSuboru, poslednyPdf, domov);
     if (nazovSuboru.empty())
         return priecinok;
-    return priecinok + Utf8(CestaZUtf8(nazovSuboru).stem()) + ".pdf";
+    return priecinok + Utf8(CestaZUtf8(nazovSuboru).stem()) + std::string(kPriponaPdf);
 }
 
 ViazbaSuboru::ViazbaSuboru(Pouzivatel& pouzivatel, Druh druh, Obsah obsah)
@@ -213,6 +213,20 @@ std::string ViazbaSuboru::CestaPdf()
         return {};
     poslednyPdf_ = SPriponou(vybrana, kPriponaPdf);
     return poslednyPdf_;
+}
+
+std::string ViazbaSuboru::CestaZosita()
+{
+    const std::string priecinok = PriecinokDialogu(nazovSuboru_, poslednyZosit_, Domov());
+    const std::string navrh =
+        nazovSuboru_.empty()
+            ? priecinok
+            : priecinok + Utf8(CestaZUtf8(nazovSuboru_).stem()) + std::string(kPriponaZosita);
+    const std::string vybrana = pouzivatel_.SuborZosita("Exportovať do zošita", navrh);
+    if (vybrana.empty())
+        return {};
+    poslednyZosit_ = SPriponou(vybrana, kPriponaZosita);
+    return poslednyZosit_;
 }
 
 std::string ViazbaSuboru::SuborScitania()

@@ -94,6 +94,8 @@ public:
     // The protocol's PDF: the dialog proposes the bound file's name with
     // ".pdf"; ".pdf" is added where the chosen name lacks it.
     std::string CestaPdf();
+    // The study's workbook, as the PDF with ".xlsx".
+    std::string CestaZosita();
     // A traffic count to read.
     std::string SuborScitania();
     // A folder to write into.
@@ -138,6 +140,7 @@ private:
     std::string posledneOtvorenie_;
     std::string posledneUlozenie_;
     std::string poslednyPdf_;
+    std::string poslednyZosit_;
     std::string posledneScitanie_;
     std::string poslednyPriecinok_;
 };

@@ -74,6 +74,14 @@ std::string PouzivatelDialogmi::SuborPdf(const std::string& titulok, const std::
         .toStdString();
 }
 
+std::string PouzivatelDialogmi::SuborZosita(const std::string& titulok, const std::string& posledny)
+{
+    return dialogy_
+        .SuborUlozit(ZUtf8(titulok), Filter("Zošity tabuľkového procesora", kPriponaZosita),
+                     ZUtf8(kPriponaZosita), ZUtf8(posledny))
+        .toStdString();
+}
+
 std::string PouzivatelDialogmi::SuborScitania(const std::string& titulok,
                                               const std::string& posledny)
 {

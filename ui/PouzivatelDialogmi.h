@@ -33,6 +33,7 @@ public:
     std::string SuborOtvorit(const std::string& titulok, const std::string& posledny) override;
     std::string SuborUlozit(const std::string& titulok, const std::string& posledny) override;
     std::string SuborPdf(const std::string& titulok, const std::string& posledny) override;
+    std::string SuborZosita(const std::string& titulok, const std::string& posledny) override;
     std::string SuborScitania(const std::string& titulok, const std::string& posledny) override;
     std::string Priecinok(const std::string& titulok, const std::string& posledny) override;
     void Oznam(const Sprava& sprava) override;

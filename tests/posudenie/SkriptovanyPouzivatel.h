@@ -105,6 +105,11 @@ public:
         posledne.push_back(posledny);
         return Cesta(Odpovedz("PDF: " + titulok));
     }
+    std::string SuborZosita(const std::string& titulok, const std::string& posledny) override
+    {
+        posledne.push_back(posledny);
+        return Cesta(Odpovedz("Zošit: " + titulok));
+    }
     std::string SuborScitania(const std::string& titulok, const std::string& posledny) override
     {
         posledne.push_back(posledny);

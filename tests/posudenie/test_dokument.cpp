@@ -295,6 +295,10 @@ public:
     {
         return Fail(std::string());
     }
+    std::string SuborZosita(const std::string&, const std::string&) override
+    {
+        return Fail(std::string());
+    }
     std::string SuborScitania(const std::string&, const std::string&) override
     {
         return Fail(std::string());

@@ -253,6 +253,7 @@ struct Bez : Pouzivatel {
     std::string SuborOtvorit(const std::string&, const std::string&) override { return {}; }
     std::string SuborUlozit(const std::string&, const std::string&) override { return {}; }
     std::string SuborPdf(const std::string&, const std::string&) override { return {}; }
+    std::string SuborZosita(const std::string&, const std::string&) override { return {}; }
     std::string SuborScitania(const std::string&, const std::string&) override { return {}; }
     std::string Priecinok(const std::string&, const std::string&) override { return {}; }
     void Oznam(const Sprava&) override {}
