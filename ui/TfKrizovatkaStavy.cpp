@@ -46,6 +46,20 @@ int Cislo(std::size_t index)
     return static_cast<int>(index);
 }
 
+// A column's heading in two lines, broken at the blank nearest the middle:
+// four states fit beside the arms' names.
+QString DvaRiadky(const QString& text)
+{
+    const qsizetype stred = text.size() / 2;
+    qsizetype kde = -1;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == QLatin1Char(' ') && (kde < 0 || qAbs(i - stred) < qAbs(kde - stred)))
+            kde = i;
+    if (kde < 0 || text.size() < 14)
+        return text;
+    return text.left(kde) + QLatin1Char('\n') + text.mid(kde + 1);
+}
+
 } // namespace
 
 QWidget* TfKrizovatka::VytvorVyberStavu(QWidget* rodic)
@@ -212,8 +226,8 @@ void TfKrizovatka::ZobrazSuhrn()
     sgSuhrn_->setRowCount(Cislo(vjazdov));
     sgSuhrn_->setColumnCount(Cislo(stavy.size()));
     for (std::size_t s = 0; s < p.Stavy.size(); ++s) {
-        auto* hlavicka =
-            new QTableWidgetItem(QStringLiteral("%1. %2").arg(s + 1).arg(ZUtf8(p.Stavy[s].Nazov)));
+        auto* hlavicka = new QTableWidgetItem(
+            DvaRiadky(QStringLiteral("%1. %2").arg(s + 1).arg(ZUtf8(p.Stavy[s].Nazov))));
         hlavicka->setToolTip(PopisStavu(Cislo(s), {ZUtf8(p.Stavy[s].Nazov), p.Stavy[s].Rok}));
         sgSuhrn_->setHorizontalHeaderItem(Cislo(s), hlavicka);
     }

@@ -338,7 +338,7 @@ private slots:
         const SuhrnStavov najhorsie = ZhrnStavy(posudky);
         QCOMPARE(suhrn.rowCount(), 4);
         QCOMPARE(suhrn.columnCount(), 4);
-        QCOMPARE(suhrn.horizontalHeaderItem(2)->text(), QStringLiteral("3. Ranná špička 2046"));
+        QCOMPARE(suhrn.horizontalHeaderItem(2)->text(), QStringLiteral("3. Ranná\nšpička 2046"));
         QCOMPARE(suhrn.verticalHeaderItem(1)->text(), QStringLiteral("2 Východ"));
         for (std::size_t v = 0; v < 4; ++v) {
             for (std::size_t s = 0; s < 4; ++s) {
