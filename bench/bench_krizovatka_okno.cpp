@@ -1,17 +1,21 @@
 // One edit of a matrix cell in the roundabout window with eight arms, typed
 // as a user types it, until the window with its tables and its picture is
 // painted again (offscreen), beside the computation of the eight entries
-// alone. Prints the medians and their ratio; the target is 8 ms an edit.
+// alone; and the switch between two traffic states of an eight-arm study,
+// counted and grown, until repainted. Prints the medians and their ratios;
+// the target is 8 ms an edit and 8 ms a switch.
 #include "Dialogy.h"
 #include "ObsluhaChyb.h"
 #include "OkruznaKrizovatka.h"
 #include "OsemRamien.h"
+#include "StavyDopravy.h"
 #include "SuborKrizovatky.h"
 #include "TfHlavny.h"
 #include "TfKrizovatka.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -41,6 +45,15 @@ public:
     std::optional<QDate> Kalendar(const QDate&) override { return std::nullopt; }
     bool Tlac(QPrinter&) override { return false; }
     void ZobrazModalne(QDialog&) override {}
+    std::optional<OdvodenieStavuDialogu> Odvodenie(const QString&, const QList<ZdrojStavu>&,
+                                                   const OdvodenieStavuDialogu&, bool) override
+    {
+        return std::nullopt;
+    }
+    std::optional<QString> Text(const QString&, const QString&, const QString&) override
+    {
+        return std::nullopt;
+    }
 };
 
 double Median(std::vector<double> hodnoty)
@@ -110,7 +123,35 @@ int main(int argc, char* argv[])
             vypocty.push_back(Ms(poVypocte - vypocet));
         }
     }
+    // Two states of the same eight arms: the count and the count grown to 2046.
+    okno.hide();
+    TfKrizovatka oknoStavov(dialogy, obsluha, hlavne.PopisyMriezky());
+    oknoStavov.resize(1280, 1000);
+    ProjektKrizovatky studia = ProjektJednehoStavu(OsemRamien(), "Ranná špička 2026", 2026);
+    OdvodStav(studia, "Ranná špička 2046", 0, 1.5, 2046);
+    const QString suborStavov = priecinok.filePath(QStringLiteral("stavy.okr"));
+    ZapisKrizovatku(suborStavov.toStdString(), studia);
+    oknoStavov.OtvorSubor(suborStavov);
+    oknoStavov.show();
+    QApplication::processEvents();
+    auto* stavy = oknoStavov.findChild<QComboBox*>(QStringLiteral("cbStav"));
+    std::vector<double> prepnutia;
+    for (int kolo = 0; kolo < kKolaRozohriatia + kKola; ++kolo) {
+        const int stav = (kolo + 1) % 2;
+        const auto zaciatok = Hodiny::now();
+        // As the user picks the state from the list.
+        stavy->setCurrentIndex(stav);
+        emit stavy->activated(stav);
+        QApplication::processEvents();
+        const auto koniec = Hodiny::now();
+        if (oknoStavov.dokument().VybranyStav() != static_cast<std::size_t>(stav))
+            return 1;
+        if (kolo >= kKolaRozohriatia)
+            prepnutia.push_back(Ms(koniec - zaciatok));
+    }
+
     const double uprava = Median(upravy);
+    const double prepnutie = Median(prepnutia);
     const double vypocet = Median(vypocty);
     std::printf("One matrix cell edited in the 8-arm roundabout window, offscreen, %d runs "
                 "(median):\n",
@@ -119,5 +160,7 @@ int main(int argc, char* argv[])
     std::printf("  the whole window repainted alone    %8.3f ms\n", Median(celeOkno));
     std::printf("  the eight entries computed alone    %8.3f ms\n", vypocet);
     std::printf("  edit / computation                  %8.1f\n", uprava / vypocet);
+    std::printf("  switch of two states until repainted %7.3f ms   (target <= 8 ms)\n", prepnutie);
+    std::printf("  switch / edit                       %8.1f\n", prepnutie / uprava);
     return 0;
 }

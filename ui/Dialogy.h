@@ -4,12 +4,28 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include <optional>
 
 class QDialog;
 class QPrinter;
+
+// A state of traffic as the derive dialog offers it for a source.
+struct ZdrojStavu {
+    QString Nazov;
+    int Rok = 0;
+};
+
+// What the derive dialog asks: the source (its place among the states, from
+// 0), the yearly growth in %, and for a new state its year and name.
+struct OdvodenieStavuDialogu {
+    int ZoStavu = 0;
+    double Rast = 0;
+    int Rok = 0;
+    QString Nazov;
+};
 
 class Dialogy {
 public:
@@ -43,4 +59,15 @@ public:
     virtual bool Tlac(QPrinter& tlaciaren) = 0;
     // Shows a window modally and returns when it has been closed.
     virtual void ZobrazModalne(QDialog& okno) = 0;
+    // A state grown from another: the source among `zdroje`, the growth and,
+    // when `novy`, the year and the name, the fields filled from `navrh` at
+    // first. Without `novy` only the rule of a derived state is asked.
+    // Nothing when cancelled.
+    virtual std::optional<OdvodenieStavuDialogu> Odvodenie(const QString& titulok,
+                                                           const QList<ZdrojStavu>& zdroje,
+                                                           const OdvodenieStavuDialogu& navrh,
+                                                           bool novy) = 0;
+    // One line of text, `text` proposed; nothing when cancelled.
+    virtual std::optional<QString> Text(const QString& titulok, const QString& popis,
+                                        const QString& text) = 0;
 };

@@ -1,5 +1,6 @@
 #include "QtDialogy.h"
 
+#include "DialogOdvodenia.h"
 #include "DovodChyby.h"
 #include "KalendarDialog.h"
 #include "Pripona.h"
@@ -17,6 +18,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -394,4 +396,29 @@ bool QtDialogy::Tlac(QPrinter& tlaciaren)
 void QtDialogy::ZobrazModalne(QDialog& okno)
 {
     okno.exec();
+}
+
+std::optional<OdvodenieStavuDialogu> QtDialogy::Odvodenie(const QString& titulok,
+                                                          const QList<ZdrojStavu>& zdroje,
+                                                          const OdvodenieStavuDialogu& navrh,
+                                                          bool novy)
+{
+    DialogOdvodenia dlg(titulok, zdroje, navrh, novy, Rodic());
+    if (dlg.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dlg.Odvodenie();
+}
+
+std::optional<QString> QtDialogy::Text(const QString& titulok, const QString& popis,
+                                       const QString& text)
+{
+    QInputDialog dlg(Rodic());
+    dlg.setWindowTitle(titulok);
+    dlg.setLabelText(popis);
+    dlg.setTextValue(text);
+    dlg.setOkButtonText(QStringLiteral("OK"));
+    dlg.setCancelButtonText(QStringLiteral("Zrušiť"));
+    if (dlg.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dlg.textValue();
 }

@@ -57,6 +57,12 @@ public:
     std::optional<QDate> Kalendar(const QDate& datum) override;
     bool Tlac(QPrinter& tlaciaren) override;
     void ZobrazModalne(QDialog& okno) override;
+    std::optional<OdvodenieStavuDialogu> Odvodenie(const QString& titulok,
+                                                   const QList<ZdrojStavu>& zdroje,
+                                                   const OdvodenieStavuDialogu& navrh,
+                                                   bool novy) override;
+    std::optional<QString> Text(const QString& titulok, const QString& popis,
+                                const QString& text) override;
 
 private:
     QWidget* Rodic() const;

@@ -287,6 +287,8 @@ void TfKrizovatka::VytvorOvladace()
     mriezka->setColumnStretch(3, 1);
     lavy->addWidget(gbId);
 
+    lavy->addWidget(VytvorVyberStavu(stred));
+
     // Arms.
     auto* gbRamena = new QGroupBox(QStringLiteral(" Ramená v poradí jazdy po okruhu "), stred);
     auto* ramena = new QVBoxLayout(gbRamena);
@@ -344,6 +346,7 @@ void TfKrizovatka::VytvorOvladace()
     auto* gbPohyby =
         new QGroupBox(QStringLiteral(" Intenzity odbočovacích pohybov [j.v./h] "), stred);
     auto* pohyby = new QVBoxLayout(gbPohyby);
+    pohyby->addWidget(VytvorPravidlo(gbPohyby));
     pohyby->addWidget(new QLabel(QStringLiteral("Riadok: rameno, na ktorom doprava vchádza; "
                                                 "stĺpec: rameno, na ktorom vychádza."),
                                  gbPohyby));
@@ -456,6 +459,7 @@ void TfKrizovatka::VytvorOvladace()
     lbRok_->setWordWrap(true);
     rezerva->addWidget(lbRok_);
     zalozky->addTab(gbRezerva, QStringLiteral("Rezerva kapacity"));
+    zalozky->addTab(VytvorSuhrn(zalozky), QStringLiteral("Súhrn stavov"));
     spPravy->addWidget(zalozky);
     // The picture takes what the results leave: its labels grow with it.
     spPravy->setStretchFactor(0, 1);
@@ -639,6 +643,7 @@ void TfKrizovatka::ZobrazVsetko()
                 ->NastavHodnotu(k.Pohyby[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]);
     }
     plni_ = false;
+    ZobrazStavy();
     ZobrazVypocet();
     ZobrazTitulok();
 }
@@ -715,6 +720,7 @@ void TfKrizovatka::ZobrazVypocet()
     obrazok_->Zobraz(k, p, oddelovac);
     prechody_ = PrechodyKrizovatky(p);
     ZobrazRezervu();
+    ZobrazSuhrn();
     ZobrazTitulok();
     emit Prepocitane();
 }

@@ -90,6 +90,16 @@ public slots:
     void mnSpatClick();
     void mnZnovaClick();
     void mnManualClick();
+    // The traffic states (TfKrizovatkaStavy.cpp).
+    void cbStavActivated(int index);
+    void edRokStavuChange(int rok);
+    void btPridajStavClick();
+    void btOdvodStavClick();
+    void btPremenujStavClick();
+    void btOdoberStavClick();
+    void btStavHoreClick();
+    void btStavDoleClick();
+    void btPravidloClick();
 
 signals:
     // The roundabout or its results changed: what shows them follows.
@@ -157,6 +167,27 @@ private:
     QLabel* lbRok_ = nullptr;
     // The roundabout's crossings of the boundaries, as of the last computation.
     std::vector<PrechodKrizovatky> prechody_;
+
+    // The traffic states' (TfKrizovatkaStavy.cpp): the selector above the
+    // arms, the rule above a derived state's matrix and the summary tab.
+    QWidget* VytvorVyberStavu(QWidget* rodic);
+    QWidget* VytvorPravidlo(QWidget* rodic);
+    QWidget* VytvorSuhrn(QWidget* rodic);
+    // The selector, the year and the rule of the selected state; a derived
+    // state's matrix read-only.
+    void ZobrazStavy();
+    // Entries × states, each entry's worst state marked.
+    void ZobrazSuhrn();
+    // A state command done: everything shows the document again.
+    void PoPrikazeStavu(bool vykonany);
+    QComboBox* cbStav_ = nullptr;
+    QSpinBox* edRokStavu_ = nullptr;
+    QPushButton* btStavHore_ = nullptr;
+    QPushButton* btStavDole_ = nullptr;
+    QWidget* gbPravidlo_ = nullptr;
+    QLabel* lbPravidlo_ = nullptr;
+    QTableWidget* sgSuhrn_ = nullptr;
+    QLabel* lbNajhorsi_ = nullptr;
 
     // The protocol's (TfKrizovatkaProtokol.cpp): its commands in the menu
     // Protokol, and the preview following every recomputation while shown.

@@ -29,6 +29,8 @@ public:
         Kalendar,
         Tlac,
         ZobrazModalne,
+        Odvodenie,
+        Text,
     };
     struct Volanie {
         Druh druh;
@@ -56,6 +58,11 @@ public:
     QList<QString> Priecinky;
     QList<std::optional<QDate>> Datumy;
     QList<bool> Tlace;
+    QList<std::optional<OdvodenieStavuDialogu>> Odvodenia;
+    QList<std::optional<QString>> ZadaneTexty;
+    // What the derive dialog was offered last: its sources and its proposal.
+    QList<ZdrojStavu> PonukaneZdroje;
+    OdvodenieStavuDialogu Navrh;
     // Runs while a modal window is "shown", to look into it.
     std::function<void(QDialog&)> PriZobrazeni;
     // Runs while the print dialog is "shown", to choose as a user would (a file to print into).
@@ -79,7 +86,7 @@ public:
     {
         return Potvrdenia.isEmpty() && OdpovedeUlozit.isEmpty() && Chyby.isEmpty() &&
                SuboryOtvorit.isEmpty() && SuboryUlozit.isEmpty() && Priecinky.isEmpty() &&
-               Datumy.isEmpty() && Tlace.isEmpty();
+               Datumy.isEmpty() && Tlace.isEmpty() && Odvodenia.isEmpty() && ZadaneTexty.isEmpty();
     }
 
     // What is still queued, for the message of a failed test.
@@ -98,6 +105,8 @@ public:
         pridaj("Priecinok", Priecinky.size());
         pridaj("Kalendar", Datumy.size());
         pridaj("Tlac", Tlace.size());
+        pridaj("Odvodenie", Odvodenia.size());
+        pridaj("Text", ZadaneTexty.size());
         return zostatok.join(QStringLiteral(", "));
     }
 
@@ -153,6 +162,28 @@ public:
         Volania.append({Druh::ZobrazModalne, okno.windowTitle(), {okno.objectName()}});
         if (PriZobrazeni)
             PriZobrazeni(okno);
+    }
+
+    std::optional<OdvodenieStavuDialogu> Odvodenie(const QString& titulok,
+                                                   const QList<ZdrojStavu>& zdroje,
+                                                   const OdvodenieStavuDialogu& navrh,
+                                                   bool novy) override
+    {
+        Volania.append({Druh::Odvodenie,
+                        titulok,
+                        {navrh.Nazov, QString::number(navrh.Rok), QString::number(navrh.ZoStavu),
+                         novy ? QStringLiteral("novy") : QStringLiteral("pravidlo")}});
+        PonukaneZdroje = zdroje;
+        Navrh = navrh;
+        return Odvodenia.isEmpty() ? Neskriptovany(std::optional<OdvodenieStavuDialogu>())
+                                   : Odvodenia.takeFirst();
+    }
+    std::optional<QString> Text(const QString& titulok, const QString& popis,
+                                const QString& text) override
+    {
+        Volania.append({Druh::Text, titulok, {popis, text}});
+        return ZadaneTexty.isEmpty() ? Neskriptovany(std::optional<QString>())
+                                     : ZadaneTexty.takeFirst();
     }
 
 private:
