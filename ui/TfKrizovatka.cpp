@@ -190,6 +190,8 @@ void TfKrizovatka::VytvorMenu()
             &TfKrizovatka::mnOtvorVjazdClick, {});
     polozka(menuSubor_, "mnUlozVjazdy", QStringLiteral("Uložiť vjazdy ako .kr1…"),
             &TfKrizovatka::mnUlozVjazdyClick, {});
+    polozka(menuSubor_, "mnZosit", QStringLiteral("Exportovať do zošita (.xlsx)…"),
+            &TfKrizovatka::mnZositClick, {});
     menuSubor_->addSeparator();
     polozka(menuSubor_, "mnZatvor", QStringLiteral("Zatvoriť"), &TfKrizovatka::mnZatvorClick, {});
     menuUpravy_ = menuBar()->addMenu(QStringLiteral("  Úpravy  "));

@@ -81,6 +81,7 @@ public slots:
     void mnZatvorClick();
     void mnOtvorVjazdClick();
     void mnUlozVjazdyClick();
+    void mnZositClick();
     void mnNacitajScitanieClick();
     void btVypocetClick();
     void btPridajClick();

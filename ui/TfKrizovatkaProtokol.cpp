@@ -1,18 +1,22 @@
 // The protocol commands of the roundabout's window: the preview, printing and
-// the PDF, all with the pages of the file the command line writes. The
-// results are never stale here (every edit recomputes), so nothing is
-// computed first; a protocol with an entry that was not computed is refused
-// with the reason, as the command line writes none.
+// the PDF, all with the pages of the file the command line writes, and the
+// study as a spreadsheet workbook. The results are never stale here (every
+// edit recomputes), so nothing is computed first; a protocol with an entry
+// that was not computed is refused with the reason, as the command line
+// writes none.
 #include "TfKrizovatka.h"
 
 #include "CisloPole.h"
 #include "Dialogy.h"
 #include "Oddelovac.h"
 #include "PdfKrizovatky.h"
+#include "Platforma.h"
 #include "TfProtokolKrizovatky.h"
 #include "TlacProtokol.h"
 #include "VmestenieOkna.h"
 #include "ZUtf8.h"
+#include "ZapisZosita.h"
+#include "ZositStudie.h"
 
 #include <QAction>
 #include <QMenu>
@@ -72,6 +76,16 @@ void TfKrizovatka::mnTlacClick()
         return;
     TlacProtokolKrizovatky(*tlaciaren_, dokument_->Obsah(), dokument_->Posudok(),
                            DesatinnyOddelovacUtf8());
+}
+
+void TfKrizovatka::mnZositClick()
+{
+    CisloPole::ZobrazHodnotuZameraneho(*this);
+    const std::string cesta = dokument_->CestaZosita();
+    // A failed write is the file error every command reports.
+    if (!cesta.empty())
+        ZapisZosit(CestaZUtf8(cesta), ZositStudie(dokument_->Projekt(), dokument_->PosudkyStavov(),
+                                                  DesatinnyOddelovacUtf8()));
 }
 
 void TfKrizovatka::mnPDFClick()

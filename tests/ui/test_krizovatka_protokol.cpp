@@ -306,6 +306,32 @@ private slots:
         QCOMPARE(BezDatumu(okno), prikaz);
     }
 
+    // "Exportovať do zošita (.xlsx)…" proposes the roundabout's name with
+    // ".xlsx" beside it and writes a workbook; a folder that is not there is
+    // the command's error, with nothing written.
+    void zositVedlaSuboru()
+    {
+        Okno p;
+        p.dialogy.SuboryUlozit << p.priecinok.filePath(QStringLiteral("štúdia"));
+        p.Spusti("mnZosit");
+        QCOMPARE(p.dialogy.Druhy(), QList{Druh::SuborUlozit});
+        const FalosneDialogy::Volanie& dialog = p.dialogy.Volania.first();
+        QCOMPARE(dialog.text, QStringLiteral("Exportovať do zošita"));
+        QCOMPARE(dialog.parametre.value(0),
+                 QStringLiteral("Zošity tabuľkového procesora (*.xlsx)|*.xlsx"));
+        QCOMPARE(dialog.parametre.value(2), p.priecinok.filePath(QStringLiteral("hlinkova.xlsx")));
+        QFile zosit(p.priecinok.filePath(QStringLiteral("štúdia.xlsx")));
+        QVERIFY(zosit.open(QIODevice::ReadOnly));
+        QVERIFY(zosit.read(4) == QByteArray("PK\x03\x04", 4)); // a zip, as every workbook is
+
+        p.dialogy.Volania.clear();
+        p.dialogy.SuboryUlozit << p.priecinok.filePath(QStringLiteral("nie/je/tu"));
+        p.dialogy.Chyby << true;
+        p.Spusti("mnZosit");
+        QCOMPARE(p.dialogy.Druhy(), (QList{Druh::SuborUlozit, Druh::Chyba}));
+        QVERIFY(!QFile::exists(p.priecinok.filePath(QStringLiteral("nie/je/tu.xlsx"))));
+    }
+
     // An entry not computed: the command line writes no protocol, and the
     // window says why instead of a PDF or a printout; nothing is asked or written.
     void odmietnutyVjazdBezProtokolu_data()
