@@ -43,8 +43,8 @@ void TfKrizovatka::VytvorMenuProtokolu()
 
 void TfKrizovatka::ZobrazProtokol()
 {
-    fProtokolKrizovatky_->Zobraz(dokument_->Obsah(), dokument_->Posudok(), DesatinnyOddelovacUtf8(),
-                                 ZUtf8(dokument_->DovodBezProtokolu()));
+    fProtokolKrizovatky_->Zobraz(dokument_->Projekt(), dokument_->PosudkyStavov(),
+                                 DesatinnyOddelovacUtf8(), ZUtf8(dokument_->DovodBezProtokolu()));
 }
 
 void TfKrizovatka::mnProtokolClick()
@@ -70,7 +70,7 @@ void TfKrizovatka::mnTlacClick()
         tlaciaren_ = std::make_shared<QPrinter>(QPrinter::HighResolution);
     if (!dialogy_.Tlac(*tlaciaren_))
         return;
-    TlacProtokolKrizovatky(*tlaciaren_, dokument_->Obsah(), dokument_->Posudok(),
+    TlacProtokolKrizovatky(*tlaciaren_, dokument_->Projekt(), dokument_->PosudkyStavov(),
                            DesatinnyOddelovacUtf8());
 }
 
@@ -79,6 +79,6 @@ void TfKrizovatka::mnPDFClick()
     CisloPole::ZobrazHodnotuZameraneho(*this);
     const std::string cesta = dokument_->CestaPdf();
     if (!cesta.empty())
-        ExportujPdfKrizovatky(cesta, dokument_->Obsah(), dokument_->Posudok(),
+        ExportujPdfKrizovatky(cesta, dokument_->Projekt(), dokument_->PosudkyStavov(),
                               DesatinnyOddelovacUtf8());
 }
