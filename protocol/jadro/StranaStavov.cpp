@@ -13,6 +13,7 @@ constexpr double kVlavo = kVlavoTabuliek;
 constexpr double kSirka = kSirkaTabuliek;
 constexpr double kRiadok = 13; // a little lower than the entries' summary: 12 states must fit
 constexpr double kOdsadenie = SadzbaStrany::kOdsadenie;
+constexpr double kZnacka = 6; // the worst state's mark, left in its cell
 
 double Riadky(std::size_t pocet)
 {
@@ -113,9 +114,13 @@ double Tabulka(SadzbaStrany& s, const ProjektKrizovatky& projekt,
         s.Bunka(kVlavo + kStav, y, kRok, std::to_string(stav.Rok), 9, false, Zarovnanie::Vpravo);
         for (std::size_t j = 0; j < n && j < stavy[k].vjazdy.size(); ++j) {
             const bool najhorsi = suhrn.NajhorsiStav[j] == k;
-            const std::string text = BunkaStavu(stavy[k].vjazdy[j]);
-            s.Bunka(x(j), y, stlpec, najhorsi ? text + " " + std::string(kZnackaNajhorsieho) : text,
-                    9, najhorsi, Zarovnanie::Vpravo);
+            // The mark keeps a room of its own at the cell's left: a long SV
+            // in a narrow column is shortened, never the mark.
+            const double znacka = najhorsi ? kZnacka : 0;
+            if (najhorsi)
+                s.Bunka(x(j), y, stlpec, kZnackaNajhorsieho, 9, true, Zarovnanie::Vlavo);
+            s.Bunka(x(j) + znacka, y, stlpec - znacka, BunkaStavu(stavy[k].vjazdy[j]), 9, najhorsi,
+                    Zarovnanie::Vpravo);
         }
         if (const std::optional<HorsiStupenStavu> h = HorsiStupen(stavy[k], oddelovac)) {
             s.Bunka(xRezervy, y, kHranica, h->Hranica, 9, false, Zarovnanie::Vlavo);

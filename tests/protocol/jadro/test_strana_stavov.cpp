@@ -116,16 +116,27 @@ TEST_F(StudiaStavov, TabulkaAkoStavySamostatne)
     for (std::size_t s = 0; s < samostatne.size(); ++s) {
         const Zaznam* stav = Najdi(plocha, std::to_string(s + 1) + "  " + projekt.Stavy[s].Nazov);
         ASSERT_NE(stav, nullptr) << s;
-        const std::vector<const Zaznam*> riadok = Riadok(plocha, *stav);
+        // The cells, each with whether a mark stands before it.
+        std::vector<const Zaznam*> riadok;
+        std::vector<bool> znacky;
+        bool dalsiaOznacena = false;
+        for (const Zaznam* z : Riadok(plocha, *stav)) {
+            if (z->text == kZnackaNajhorsieho) {
+                dalsiaOznacena = true;
+                continue;
+            }
+            riadok.push_back(z);
+            znacky.push_back(dalsiaOznacena);
+            dalsiaOznacena = false;
+        }
         ASSERT_GE(riadok.size(), 2 + n) << s;
         EXPECT_EQ(riadok[1]->text, std::to_string(projekt.Stavy[s].Rok));
         for (std::size_t j = 0; j < n; ++j) {
             const PosudenieVjazdu& v = samostatne[s].vjazdy[j];
             ASSERT_TRUE(v.vypocet.Vykonany);
-            const std::string ocakavany = v.vysledky.Kvalita + " " + v.vypocet.Riadky[2];
             const std::string& text = riadok[2 + j]->text;
-            const bool znacka = text == ocakavany + " " + std::string(kZnackaNajhorsieho);
-            EXPECT_TRUE(text == ocakavany || znacka) << text << " / " << ocakavany;
+            EXPECT_EQ(text, v.vysledky.Kvalita + " " + v.vypocet.Riadky[2]);
+            const bool znacka = znacky[2 + j];
             EXPECT_EQ(riadok[2 + j]->tucne, znacka) << text;
             if (znacka) {
                 ++oznacene[j];
@@ -224,7 +235,7 @@ TEST_F(StudiaStavov, RastNaHorsiStupenOveritelnyRastom)
         for (std::size_t j = 0; j < menej.vjazdy.size(); ++j)
             EXPECT_LT(Stupen(menej, j), ciel) << "stav " << s << " vjazd " << j;
         EXPECT_GE(Stupen(pri(g + 0.002), vjazd), ciel) << "stav " << s;
-        ASSERT_EQ(riadok.size(), 2 + projekt.Ramena.size() + 3);
+        ASSERT_GE(riadok.size(), 2 + projekt.Ramena.size() + 3);
         EXPECT_EQ(riadok[riadok.size() - 3]->text, h->Hranica);
         EXPECT_EQ(riadok[riadok.size() - 2]->text, h->Vjazd);
         EXPECT_EQ(riadok[riadok.size() - 1]->text, h->Rast);
@@ -245,7 +256,8 @@ TEST_F(StudiaStavov, StranyStavuMenujuStav)
     EXPECT_NE(Najdi(vjazd, "2046"), nullptr);
 }
 
-// Every text of the states' summary stays above the foot of the page.
+// Twelve states of eight arms: every text of the states' summary stays above
+// the foot of the page, and every mark on it.
 TEST_F(StudiaStavov, DvanastStavovNaStrane)
 {
     ProjektKrizovatky velky = SkusobnaStudia(8, "Žilina – obchvat, OK Hlinkova");
@@ -263,6 +275,12 @@ TEST_F(StudiaStavov, DvanastStavovNaStrane)
             EXPECT_LT(z->hore + z->velkost, paticka - 2) << z->text;
         }
     EXPECT_NE(Najdi(plocha, "12  Výhľad 11"), nullptr);
+    // Each entry's worst state keeps its mark, however narrow the columns of
+    // eight entries and however long the SV.
+    int znacky = 0;
+    for (const Zaznam* z : Texty(plocha))
+        znacky += z->text == kZnackaNajhorsieho;
+    EXPECT_EQ(znacky, 8);
 }
 
 // A project of one state has no states' summary and its pages are drawn
