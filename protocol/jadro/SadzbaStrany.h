@@ -22,11 +22,12 @@ public:
     }
 
     // A text fitted to its cell: shrunk, and cut only below the smallest size.
-    void Bunka(double vlavo, double hore, double sirka, std::string_view text, double velkost,
-               bool tucne, Zarovnanie zarovnanie)
+    // Where the text begins.
+    double Bunka(double vlavo, double hore, double sirka, std::string_view text, double velkost,
+                 bool tucne, Zarovnanie zarovnanie)
     {
         if (text.empty())
-            return;
+            return vlavo + sirka;
         p_.NastavTucne(tucne);
         const double miesto = sirka - 2 * kOdsadenie;
         const VmestenyText v = VmestiText(text, velkost, miesto, kNajmensiePismo,
@@ -39,6 +40,7 @@ public:
         if (zarovnanie == Zarovnanie::Vpravo)
             x = vlavo + sirka - kOdsadenie - p_.SirkaTextu(v.text);
         p_.TextVPoli(x, hore + 2, miesto, zarovnanie == Zarovnanie::Stred, v.text);
+        return x;
     }
 
     void Ram(double vlavo, double hore, double sirka, double vyska, int pero)

@@ -114,13 +114,15 @@ double Tabulka(SadzbaStrany& s, const ProjektKrizovatky& projekt,
         s.Bunka(kVlavo + kStav, y, kRok, std::to_string(stav.Rok), 9, false, Zarovnanie::Vpravo);
         for (std::size_t j = 0; j < n && j < stavy[k].vjazdy.size(); ++j) {
             const bool najhorsi = suhrn.NajhorsiStav[j] == k;
-            // The mark keeps a room of its own at the cell's left: a long SV
-            // in a narrow column is shortened, never the mark.
+            // The mark keeps a room of its own in the cell, right before the
+            // value: a long SV in a narrow column is shortened, never the mark.
             const double znacka = najhorsi ? kZnacka : 0;
+            const double zaciatok =
+                s.Bunka(x(j) + znacka, y, stlpec - znacka, BunkaStavu(stavy[k].vjazdy[j]), 9,
+                        najhorsi, Zarovnanie::Vpravo);
             if (najhorsi)
-                s.Bunka(x(j), y, stlpec, kZnackaNajhorsieho, 9, true, Zarovnanie::Vlavo);
-            s.Bunka(x(j) + znacka, y, stlpec - znacka, BunkaStavu(stavy[k].vjazdy[j]), 9, najhorsi,
-                    Zarovnanie::Vpravo);
+                s.Bunka(x(j), y, zaciatok - x(j) + SadzbaStrany::kOdsadenie - 2, kZnackaNajhorsieho,
+                        9, true, Zarovnanie::Vpravo);
         }
         if (const std::optional<HorsiStupenStavu> h = HorsiStupen(stavy[k], oddelovac)) {
             s.Bunka(xRezervy, y, kHranica, h->Hranica, 9, false, Zarovnanie::Vlavo);
