@@ -108,8 +108,8 @@ void ZapisProtokol(const QString& pdf, SuborDavky& s, std::string_view oddelovac
 {
     try {
         if (s.krizovatka)
-            ExportujPdfKrizovatky(Cesta(pdf), KrizovatkaStavu(s.krizovatka->projekt, 0),
-                                  s.krizovatka->stavy.front(), oddelovac);
+            ExportujPdfKrizovatky(Cesta(pdf), s.krizovatka->projekt, s.krizovatka->stavy,
+                                  oddelovac);
         else
             ExportujPdf(Cesta(pdf), s.posudenie.zadanie, s.posudenie.vysledky, oddelovac);
     } catch (const ChybaExportuPdf& chyba) {

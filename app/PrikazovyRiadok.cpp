@@ -139,10 +139,13 @@ QString TextPomoci()
                        "každý súbor ako tlačidlo Výpočet kapacity v okne, bez okna a bez zmeny\n"
                        "súboru.\n\n"
                        "Súbor .okr je celá okružná križovatka (JSON v UTF-8): ramená v poradí,\n"
-                       "v akom ich stretáva doprava na okruhu, a matica odbočujúcich pohybov\n"
-                       "v j.v./h. Z nej sa odvodí Mo, Ma a Me každého vjazdu a každý vjazd sa\n"
-                       "posúdi ako samostatný súbor .kr1: v tabuľke má každé rameno svoj riadok,\n"
-                       "PDF má súhrnnú stranu a potom stranu protokolu každého vjazdu.\n"
+                       "v akom ich stretáva doprava na okruhu, a jej stavy dopravy, každý\n"
+                       "s maticou odbočujúcich pohybov v j.v./h alebo odvodený z iného stavu\n"
+                       "ročným rastom. Z matice sa odvodí Mo, Ma a Me každého vjazdu a každý\n"
+                       "vjazd sa posúdi ako samostatný súbor .kr1: v tabuľke má každý stav a\n"
+                       "každé rameno svoj riadok (posledný stĺpec je stav dopravy), PDF má\n"
+                       "súhrnnú stranu a potom stranu protokolu každého vjazdu; pri viacerých\n"
+                       "stavoch najprv súhrn stavov a potom tieto strany za každý stav.\n"
                        "Súbory .kr1 a .okr sa môžu zadať spolu.\n\nVoľby:\n");
     for (const QCommandLineOption& volba : Volby()) {
         QStringList mena;

@@ -47,8 +47,8 @@ void TfKrizovatka::VytvorMenuProtokolu()
 
 void TfKrizovatka::ZobrazProtokol()
 {
-    fProtokolKrizovatky_->Zobraz(dokument_->Obsah(), dokument_->Posudok(), DesatinnyOddelovacUtf8(),
-                                 ZUtf8(dokument_->DovodBezProtokolu()));
+    fProtokolKrizovatky_->Zobraz(dokument_->Projekt(), dokument_->PosudkyStavov(),
+                                 DesatinnyOddelovacUtf8(), ZUtf8(dokument_->DovodBezProtokolu()));
 }
 
 void TfKrizovatka::mnProtokolClick()
@@ -74,7 +74,7 @@ void TfKrizovatka::mnTlacClick()
         tlaciaren_ = std::make_shared<QPrinter>(QPrinter::HighResolution);
     if (!dialogy_.Tlac(*tlaciaren_))
         return;
-    TlacProtokolKrizovatky(*tlaciaren_, dokument_->Obsah(), dokument_->Posudok(),
+    TlacProtokolKrizovatky(*tlaciaren_, dokument_->Projekt(), dokument_->PosudkyStavov(),
                            DesatinnyOddelovacUtf8());
 }
 
@@ -93,6 +93,6 @@ void TfKrizovatka::mnPDFClick()
     CisloPole::ZobrazHodnotuZameraneho(*this);
     const std::string cesta = dokument_->CestaPdf();
     if (!cesta.empty())
-        ExportujPdfKrizovatky(cesta, dokument_->Obsah(), dokument_->Posudok(),
+        ExportujPdfKrizovatky(cesta, dokument_->Projekt(), dokument_->PosudkyStavov(),
                               DesatinnyOddelovacUtf8());
 }

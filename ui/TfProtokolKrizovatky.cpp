@@ -41,8 +41,9 @@ qreal DpiObrazovky(const QWidget& okno)
 
 } // namespace
 
-QImage KresliNahladStrany(const StranaProtokoluKrizovatky& strana, const OkruznaKrizovatka& o,
-                          const PosudenieKrizovatky& p, std::string_view oddelovac, qreal dpi)
+QImage KresliNahladStrany(const StranaProtokoluKrizovatky& strana, const ProjektKrizovatky& projekt,
+                          const std::vector<PosudenieKrizovatky>& stavy, std::string_view oddelovac,
+                          qreal dpi)
 {
     QImage obraz(VelkostStrany(dpi), QImage::Format_RGB32);
     const int bodovNaMeter = qRound(dpi / 0.0254);
@@ -53,7 +54,7 @@ QImage KresliNahladStrany(const StranaProtokoluKrizovatky& strana, const Okruzna
     // Set as the PDF sets its type, so every text fits its room as it does there.
     PlochaQPainter naObraze(painter, Sadzba::Body);
     PlochaVMierke plocha(naObraze, dpi / kBodovNaPalec, 1);
-    KresliStranuProtokoluKrizovatky(plocha, strana, o, p, oddelovac);
+    KresliStranuProtokoluKrizovatky(plocha, strana, projekt, stavy, oddelovac);
     return obraz;
 }
 
@@ -171,20 +172,20 @@ TfProtokolKrizovatky::TfProtokolKrizovatky(QWidget* parent)
 
 TfProtokolKrizovatky::~TfProtokolKrizovatky() = default;
 
-void TfProtokolKrizovatky::Zobraz(const OkruznaKrizovatka& krizovatka,
-                                  const PosudenieKrizovatky& posudenie, std::string_view oddelovac,
-                                  const QString& upozornenie)
+void TfProtokolKrizovatky::Zobraz(const ProjektKrizovatky& projekt,
+                                  const std::vector<PosudenieKrizovatky>& stavy,
+                                  std::string_view oddelovac, const QString& upozornenie)
 {
     if (!isVisible())
         show();
-    krizovatka_ = krizovatka;
-    posudenie_ = posudenie;
+    projekt_ = projekt;
+    stavy_ = stavy;
     oddelovac_ = std::string(oddelovac);
-    strany_ = StranyKrizovatky(krizovatka_, posudenie_, oddelovac_);
+    strany_ = StranyKrizovatky(projekt_, stavy_, oddelovac_);
     const qreal dpi = DpiObrazovky(*this);
     listy_->Nastav(PocetStran(), VelkostStrany(dpi), [this, dpi](int strana) {
-        return KresliNahladStrany(strany_.at(static_cast<std::size_t>(strana)), krizovatka_,
-                                  posudenie_, oddelovac_, dpi);
+        return KresliNahladStrany(strany_.at(static_cast<std::size_t>(strana)), projekt_, stavy_,
+                                  oddelovac_, dpi);
     });
     lbUpozornenie_->setText(upozornenie);
     lbUpozornenie_->setVisible(!upozornenie.isEmpty());

@@ -6,6 +6,7 @@
 
 #include "OkruznaKrizovatka.h"
 #include "ProtokolKrizovatky.h"
+#include "StavyDopravy.h"
 
 #include <QImage>
 #include <QWidget>
@@ -20,9 +21,9 @@ class QScrollArea;
 class ListyNahladu;
 
 // A page at its true size on a screen of `dpi`, on white.
-QImage KresliNahladStrany(const StranaProtokoluKrizovatky& strana,
-                          const OkruznaKrizovatka& krizovatka, const PosudenieKrizovatky& posudenie,
-                          std::string_view oddelovac, qreal dpi);
+QImage KresliNahladStrany(const StranaProtokoluKrizovatky& strana, const ProjektKrizovatky& projekt,
+                          const std::vector<PosudenieKrizovatky>& stavy, std::string_view oddelovac,
+                          qreal dpi);
 
 class TfProtokolKrizovatky : public QWidget {
     Q_OBJECT
@@ -36,7 +37,7 @@ public:
     // stacking order) and draws the pages again, keeping the place in view.
     // `upozornenie`, when not empty, stands above the pages: why the protocol
     // cannot be printed or written as it stands.
-    void Zobraz(const OkruznaKrizovatka& krizovatka, const PosudenieKrizovatky& posudenie,
+    void Zobraz(const ProjektKrizovatky& projekt, const std::vector<PosudenieKrizovatky>& stavy,
                 std::string_view oddelovac, const QString& upozornenie = QString());
 
     int PocetStran() const { return static_cast<int>(strany_.size()); }
@@ -64,8 +65,8 @@ private:
     bool Klaves(const QKeyEvent& udalost);
     void ZobrazCisloStrany();
 
-    OkruznaKrizovatka krizovatka_;
-    PosudenieKrizovatky posudenie_;
+    ProjektKrizovatky projekt_;
+    std::vector<PosudenieKrizovatky> stavy_;
     std::string oddelovac_;
     std::vector<StranaProtokoluKrizovatky> strany_;
     QPushButton* btPredchadzajuca_ = nullptr;

@@ -51,14 +51,15 @@ const char* Kresli(QPagedPaintDevice& zariadenie, const Zadanie& zadanie, const 
 
 // The roundabout's pages, one a sheet, each at the one scale that keeps every
 // page inside the printable area.
-const char* KresliKrizovatku(QPagedPaintDevice& zariadenie, const OkruznaKrizovatka& krizovatka,
-                             const PosudenieKrizovatky& posudenie, std::string_view oddelovac)
+const char* KresliKrizovatku(QPagedPaintDevice& zariadenie, const ProjektKrizovatky& projekt,
+                             const std::vector<PosudenieKrizovatky>& stavy,
+                             std::string_view oddelovac)
 {
     const std::vector<StranaProtokoluKrizovatky> strany =
-        StranyKrizovatky(krizovatka, posudenie, oddelovac);
+        StranyKrizovatky(projekt, stavy, oddelovac);
     const auto kresli = [&](Plocha& plocha, int strana) {
-        KresliStranuProtokoluKrizovatky(plocha, strany[static_cast<std::size_t>(strana)],
-                                        krizovatka, posudenie, oddelovac);
+        KresliStranuProtokoluKrizovatky(plocha, strany[static_cast<std::size_t>(strana)], projekt,
+                                        stavy, oddelovac);
     };
     const int pocet = static_cast<int>(strany.size());
     const double mierka = MierkaStranKrizovatky(pocet, kresli, zariadenie.width(),
@@ -129,10 +130,11 @@ void TlacProtokol(QPrinter& tlaciaren, const Zadanie& zadanie, const Vysledky& v
     });
 }
 
-void TlacProtokolKrizovatky(QPrinter& tlaciaren, const OkruznaKrizovatka& krizovatka,
-                            const PosudenieKrizovatky& posudenie, std::string_view oddelovac)
+void TlacProtokolKrizovatky(QPrinter& tlaciaren, const ProjektKrizovatky& projekt,
+                            const std::vector<PosudenieKrizovatky>& stavy,
+                            std::string_view oddelovac)
 {
     Tlac(tlaciaren, [&](QPagedPaintDevice& zariadenie) {
-        return KresliKrizovatku(zariadenie, krizovatka, posudenie, oddelovac);
+        return KresliKrizovatku(zariadenie, projekt, stavy, oddelovac);
     });
 }

@@ -5,10 +5,12 @@
 #include "KresliProtokol.h"
 #include "MierkaStrany.h"
 #include "OkruznaKrizovatka.h"
+#include "StavyDopravy.h"
 #include "Zadanie.h"
 
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 class QPrinter;
 
@@ -25,8 +27,9 @@ public:
 void TlacProtokol(QPrinter& tlaciaren, const Zadanie& zadanie, const Vysledky& vysledky,
                   std::string_view oddelovac);
 
-// The roundabout's protocol, the pages of its PDF one on each sheet, all at
+// The roundabout's protocol, every state's, the pages of its PDF one on each sheet, all at
 // one scale: their true size where the printable area holds them, smaller
 // where it does not. The same rules for a file and for errors.
-void TlacProtokolKrizovatky(QPrinter& tlaciaren, const OkruznaKrizovatka& krizovatka,
-                            const PosudenieKrizovatky& posudenie, std::string_view oddelovac);
+void TlacProtokolKrizovatky(QPrinter& tlaciaren, const ProjektKrizovatky& projekt,
+                            const std::vector<PosudenieKrizovatky>& stavy,
+                            std::string_view oddelovac);

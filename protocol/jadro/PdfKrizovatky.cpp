@@ -5,23 +5,24 @@
 #include "MierkaStrany.h"
 #include "StranaKrizovatky.h"
 
-std::vector<StranaProtokoluKrizovatky> StranyKrizovatky(const OkruznaKrizovatka& krizovatka,
-                                                        const PosudenieKrizovatky& posudenie,
-                                                        std::string_view oddelovac)
+std::vector<StranaProtokoluKrizovatky>
+StranyKrizovatky(const ProjektKrizovatky& projekt, const std::vector<PosudenieKrizovatky>& stavy,
+                 std::string_view oddelovac)
 {
     // Measured by the writer that sets the PDF, so that the pages are the PDF's.
     DokumentPdf meradlo(kSirkaStranyKrizovatky, kVyskaStranyKrizovatky);
     try {
-        return StranyProtokoluKrizovatky(meradlo.Meradlo(), krizovatka, posudenie, oddelovac);
+        return StranyProtokoluKrizovatky(meradlo.Meradlo(), projekt, stavy, oddelovac);
     } catch (const ChybaDokumentuPdf&) {
         // Without the protocol's font nothing can be measured; the picture
         // then takes a page of its own, and the PDF says why it is not written.
-        std::vector<StranaProtokoluKrizovatky> strany{
-            {StranaProtokoluKrizovatky::Druh::SuhrnBezObrazka},
-            {StranaProtokoluKrizovatky::Druh::Obrazok}};
-        for (std::size_t i = 0; i < posudenie.vjazdy.size(); ++i)
-            if (posudenie.vjazdy[i].vypocet.Vykonany)
-                strany.push_back({StranaProtokoluKrizovatky::Druh::Vjazd, i});
+        std::vector<StranaProtokoluKrizovatky> strany;
+        if (projekt.Stavy.size() > 1)
+            strany.push_back({StranaProtokoluKrizovatky::Druh::SuhrnStavov});
+        for (std::size_t s = 0; s < stavy.size(); ++s) {
+            const std::vector<StranaProtokoluKrizovatky> stavu = StranyStavu(s, stavy[s], false);
+            strany.insert(strany.end(), stavu.begin(), stavu.end());
+        }
         return strany;
     }
 }
@@ -33,16 +34,17 @@ double MierkaStranKrizovatky(int pocetStran, const std::function<void(Plocha&, i
     return MierkaStranVBodoch(meradlo.Meradlo(), pocetStran, kresli, sirkaBodov, vyskaBodov, dpi);
 }
 
-void ExportujPdfKrizovatky(const std::filesystem::path& cesta, const OkruznaKrizovatka& krizovatka,
-                           const PosudenieKrizovatky& posudenie, std::string_view oddelovac)
+void ExportujPdfKrizovatky(const std::filesystem::path& cesta, const ProjektKrizovatky& projekt,
+                           const std::vector<PosudenieKrizovatky>& stavy,
+                           std::string_view oddelovac)
 {
     const std::vector<StranaProtokoluKrizovatky> strany =
-        StranyKrizovatky(krizovatka, posudenie, oddelovac);
+        StranyKrizovatky(projekt, stavy, oddelovac);
     ExportujStranyPdf(
         cesta, kSirkaStranyKrizovatky, kVyskaStranyKrizovatky, static_cast<int>(strany.size()),
         [&](Plocha& plocha, int strana) {
             KresliStranuProtokoluKrizovatky(plocha, strany[static_cast<std::size_t>(strana)],
-                                            krizovatka, posudenie, oddelovac);
+                                            projekt, stavy, oddelovac);
         },
-        krizovatka.Stavba, krizovatka.Spracoval);
+        projekt.Stavba, projekt.Spracoval);
 }

@@ -5,6 +5,7 @@
 #include "ObrazokKrizovatky.h"
 #include "RozlozeniePdf.h"
 #include "RozsahKresby.h"
+#include "SadzbaStrany.h"
 #include "VmestenieTextu.h"
 
 #include <algorithm>
@@ -13,50 +14,10 @@
 
 namespace {
 
-constexpr double kVlavo = 50 + kPosunVjazduX;
-constexpr double kSirka = 495;
-constexpr double kRiadok = 14;   // height of a table row
-constexpr double kOdsadenie = 3; // between a cell's edge and its text
-
-enum class Zarovnanie { Vlavo, Stred, Vpravo };
-
-class Strana {
-public:
-    explicit Strana(Plocha& plocha)
-        : p_(plocha)
-    {
-        p_.NastavPismo(kPismoProtokolu);
-    }
-
-    // A text fitted to its cell: shrunk, and cut only below the smallest size.
-    void Bunka(double vlavo, double hore, double sirka, std::string_view text, double velkost,
-               bool tucne, Zarovnanie zarovnanie)
-    {
-        if (text.empty())
-            return;
-        p_.NastavTucne(tucne);
-        const double miesto = sirka - 2 * kOdsadenie;
-        const VmestenyText v = VmestiText(text, velkost, miesto, kNajmensiePismo,
-                                          [this](std::string_view t, double body) {
-                                              p_.NastavVelkost(body);
-                                              return p_.SirkaTextu(t);
-                                          });
-        p_.NastavVelkost(v.velkost);
-        double x = vlavo + kOdsadenie;
-        if (zarovnanie == Zarovnanie::Vpravo)
-            x = vlavo + sirka - kOdsadenie - p_.SirkaTextu(v.text);
-        p_.TextVPoli(x, hore + 2, miesto, zarovnanie == Zarovnanie::Stred, v.text);
-    }
-
-    void Ram(double vlavo, double hore, double sirka, double vyska, int pero)
-    {
-        p_.NastavPero(pero);
-        p_.Obrys(vlavo, hore, sirka, vyska);
-    }
-
-private:
-    Plocha& p_;
-};
+constexpr double kVlavo = kVlavoTabuliek;
+constexpr double kSirka = kSirkaTabuliek;
+constexpr double kRiadok = 14; // height of a table row
+constexpr double kOdsadenie = SadzbaStrany::kOdsadenie;
 
 std::string Intenzita(double hodnota, std::string_view oddelovac)
 {
@@ -73,7 +34,7 @@ std::string Rameno(const OkruznaKrizovatka& o, std::size_t i)
     return CisloRamena(i) + "  " + o.Ramena[i].Nazov;
 }
 
-double Identifikacia(Strana& s, const OkruznaKrizovatka& o, double hore)
+double Identifikacia(SadzbaStrany& s, const OkruznaKrizovatka& o, double hore)
 {
     const std::pair<const char*, const std::string*> riadky[] = {
         {"Názov stavby:", &o.Stavba},
@@ -91,7 +52,7 @@ double Identifikacia(Strana& s, const OkruznaKrizovatka& o, double hore)
 }
 
 // The matrix with Me as its last column, and Ma and Mo as its last rows.
-double Matica(Strana& s, const OkruznaKrizovatka& o, const PosudenieKrizovatky& p,
+double Matica(SadzbaStrany& s, const OkruznaKrizovatka& o, const PosudenieKrizovatky& p,
               std::string_view oddelovac, double hore)
 {
     const std::size_t n = o.Ramena.size();
@@ -141,7 +102,7 @@ double Matica(Strana& s, const OkruznaKrizovatka& o, const PosudenieKrizovatky& 
     return hore + vyska;
 }
 
-double TabulkaVysledkov(Strana& s, const OkruznaKrizovatka& o, const PosudenieKrizovatky& p,
+double TabulkaVysledkov(SadzbaStrany& s, const OkruznaKrizovatka& o, const PosudenieKrizovatky& p,
                         double hore)
 {
     const std::size_t n = o.Ramena.size();
@@ -202,7 +163,9 @@ double TabulkaVysledkov(Strana& s, const OkruznaKrizovatka& o, const PosudenieKr
     return hore + vyska + 40;
 }
 
-double Hlavicka(Strana& s, const OkruznaKrizovatka& o, std::string_view podnadpis)
+} // namespace
+
+double HlavickaKrizovatky(SadzbaStrany& s, const OkruznaKrizovatka& o, std::string_view podnadpis)
 {
     s.Bunka(kPosunVjazduX, 35 + kPosunVjazduY, kSirkaStranyPdf - 10, kNadpisSuhrnuKrizovatky, 15,
             true, Zarovnanie::Stred);
@@ -211,8 +174,7 @@ double Hlavicka(Strana& s, const OkruznaKrizovatka& o, std::string_view podnadpi
     return Identifikacia(s, o, 95 + kPosunVjazduY);
 }
 
-// The foot of the entries' pages, so that every page of the protocol ends alike.
-void Paticka(Strana& s)
+void PatickaKrizovatky(SadzbaStrany& s)
 {
     for (const ObdlznikPdf& r : ObdlznikyPdf())
         if (r.nazov == kRamcekPaticePdf)
@@ -224,6 +186,8 @@ void Paticka(Strana& s)
                     n.naStred ? Zarovnanie::Stred : Zarovnanie::Vlavo);
 }
 
+namespace {
+
 // The room from `hore` down to a little above the foot, the tables' width.
 ObdlznikObrazku MiestoNad(double hore)
 {
@@ -234,11 +198,20 @@ ObdlznikObrazku MiestoNad(double hore)
     return {kVlavo, hore, kSirka, std::max(0.0, paticka - 10 - hore)};
 }
 
-// The summary's head and tables; where they end.
-double Tabulky(Strana& s, const OkruznaKrizovatka& o, const PosudenieKrizovatky& p,
-               std::string_view oddelovac)
+// The heading's second line: a study's state follows the page's name.
+std::string Podnadpis(std::string_view strana, std::string_view stav)
 {
-    double hore = Hlavicka(s, o, "(SÚHRN VJAZDOV)");
+    std::string out = "(" + std::string(strana);
+    if (!stav.empty())
+        out += " – " + std::string(stav);
+    return out + ")";
+}
+
+// The summary's head and tables; where they end.
+double Tabulky(SadzbaStrany& s, const OkruznaKrizovatka& o, const PosudenieKrizovatky& p,
+               std::string_view oddelovac, std::string_view stav)
+{
+    double hore = HlavickaKrizovatky(s, o, Podnadpis("SÚHRN VJAZDOV", stav));
     hore = Matica(s, o, p, oddelovac, hore + 20);
     return TabulkaVysledkov(s, o, p, hore + 25);
 }
@@ -246,31 +219,33 @@ double Tabulky(Strana& s, const OkruznaKrizovatka& o, const PosudenieKrizovatky&
 } // namespace
 
 ObdlznikObrazku MiestoObrazkaNaSuhrne(Plocha& meradlo, const OkruznaKrizovatka& o,
-                                      const PosudenieKrizovatky& p, std::string_view oddelovac)
+                                      const PosudenieKrizovatky& p, std::string_view oddelovac,
+                                      std::string_view stav)
 {
     RozsahKresby nic(meradlo);
-    Strana s(nic);
-    return MiestoNad(Tabulky(s, o, p, oddelovac));
+    SadzbaStrany s(nic);
+    return MiestoNad(Tabulky(s, o, p, oddelovac, stav));
 }
 
 void KresliSuhrnKrizovatky(Plocha& plocha, const OkruznaKrizovatka& o, const PosudenieKrizovatky& p,
-                           std::string_view oddelovac, bool sObrazkom)
+                           std::string_view oddelovac, bool sObrazkom, std::string_view stav)
 {
-    Strana s(plocha);
-    const ObdlznikObrazku miesto = MiestoNad(Tabulky(s, o, p, oddelovac));
+    SadzbaStrany s(plocha);
+    const ObdlznikObrazku miesto = MiestoNad(Tabulky(s, o, p, oddelovac, stav));
     if (!sObrazkom)
         s.Bunka(kVlavo - kOdsadenie, miesto.hore, kSirka, kOdkazNaObrazok, 11, false,
                 Zarovnanie::Vlavo);
     else if (miesto.vyska > 0)
         KresliObrazokKrizovatky(plocha, o, p, oddelovac, miesto);
-    Paticka(s);
+    PatickaKrizovatky(s);
 }
 
 void KresliStranuObrazkaKrizovatky(Plocha& plocha, const OkruznaKrizovatka& o,
-                                   const PosudenieKrizovatky& p, std::string_view oddelovac)
+                                   const PosudenieKrizovatky& p, std::string_view oddelovac,
+                                   std::string_view stav)
 {
-    Strana s(plocha);
-    const double hore = Hlavicka(s, o, "(SCHÉMA KRIŽOVATKY)");
+    SadzbaStrany s(plocha);
+    const double hore = HlavickaKrizovatky(s, o, Podnadpis("SCHÉMA KRIŽOVATKY", stav));
     KresliObrazokKrizovatky(plocha, o, p, oddelovac, MiestoNad(hore + 20));
-    Paticka(s);
+    PatickaKrizovatky(s);
 }

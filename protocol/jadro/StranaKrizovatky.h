@@ -10,6 +10,7 @@
 #include "OkruznaKrizovatka.h"
 #include "Plocha.h"
 #include "RozlozeniePdf.h"
+#include "SadzbaStrany.h"
 
 #include <string_view>
 
@@ -21,26 +22,39 @@ inline constexpr double kVyskaStranyKrizovatky = 842;
 inline constexpr double kPosunVjazduX = (kSirkaStranyKrizovatky - kSirkaStranyPdf) / 2;
 inline constexpr double kPosunVjazduY = (kVyskaStranyKrizovatky - kVyskaStranyPdf) / 2;
 
+// Where the summaries' tables stand, the foot's width.
+inline constexpr double kVlavoTabuliek = 50 + kPosunVjazduX;
+inline constexpr double kSirkaTabuliek = 495;
+
 inline constexpr std::string_view kNadpisSuhrnuKrizovatky =
     "POSÚDENIE KAPACITY OKRUŽNEJ KRIŽOVATKY";
 
 // What the summary says in the picture's place when the picture has its own page.
 inline constexpr std::string_view kOdkazNaObrazok = "Schéma križovatky je na nasledujúcej strane.";
 
+// The head of every page of the roundabout's own: the title, `podnadpis`
+// below it and the identification; where it ends.
+double HlavickaKrizovatky(SadzbaStrany& sadzba, const OkruznaKrizovatka& krizovatka,
+                          std::string_view podnadpis);
+// The foot of the entries' pages, so that every page of the protocol ends alike.
+void PatickaKrizovatky(SadzbaStrany& sadzba);
+
+// `stav`, when not empty, names a study's traffic state in the pages' heading.
+
 // The room the picture has on the summary page, below the tables; texts
 // measured by `meradlo`.
 ObdlznikObrazku MiestoObrazkaNaSuhrne(Plocha& meradlo, const OkruznaKrizovatka& krizovatka,
                                       const PosudenieKrizovatky& posudenie,
-                                      std::string_view oddelovac);
+                                      std::string_view oddelovac, std::string_view stav = {});
 
 // The summary page, with the picture in that room or a line that sends the
 // reader to the next page.
 void KresliSuhrnKrizovatky(Plocha& plocha, const OkruznaKrizovatka& krizovatka,
                            const PosudenieKrizovatky& posudenie, std::string_view oddelovac,
-                           bool sObrazkom);
+                           bool sObrazkom, std::string_view stav = {});
 
 // The picture on a page of its own: the summary's head, the picture as large
 // as the page lets it, the foot.
 void KresliStranuObrazkaKrizovatky(Plocha& plocha, const OkruznaKrizovatka& krizovatka,
-                                   const PosudenieKrizovatky& posudenie,
-                                   std::string_view oddelovac);
+                                   const PosudenieKrizovatky& posudenie, std::string_view oddelovac,
+                                   std::string_view stav = {});

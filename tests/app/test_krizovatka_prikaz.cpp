@@ -1,8 +1,10 @@
 // A whole roundabout's ".okr" file on the command line, run as a process: its
 // lines of the summary and its PDF pages against those of one ".kr1" file per
-// entry with the same flows, and its refusals.
+// entry with the same flows, a study of four traffic states state by state,
+// and its refusals.
 #include "NastrojePoppler.h"
 #include "OkruznaKrizovatka.h"
+#include "Priklady.h"
 #include "SpravySuboru.h"
 #include "SpustenieProgramu.h"
 #include "Subor.h"
@@ -51,6 +53,38 @@ QStringList SuboryVjazdov(const QTemporaryDir& priecinok)
         const QString cesta = priecinok.filePath(QStringLiteral("vjazd%1.kr1").arg(i + 1));
         ZapisSubor(cesta.toStdString(), ZadanieVjazdu(o, i, toky[i]), Vysledky{});
         subory << cesta;
+    }
+    return subory;
+}
+
+// A study of four traffic states, two counted and two grown from them to 2046.
+ProjektKrizovatky Studia()
+{
+    return SkusobnaStudia(4, "Žilina – obchvat, OK Hlinkova");
+}
+
+// One ".kr1" per state and entry with that state's derived flows; `vPdf`
+// names the entry and the year as the study's entry pages do.
+QStringList SuboryVjazdovStudie(const QTemporaryDir& priecinok, bool vPdf)
+{
+    const ProjektKrizovatky p = Studia();
+    QStringList subory;
+    for (std::size_t s = 0; s < p.Stavy.size(); ++s) {
+        const OkruznaKrizovatka o = KrizovatkaStavu(p, s);
+        const std::vector<TokyVjazdu> toky = OdvodToky(o.Pohyby);
+        for (std::size_t i = 0; i < o.Ramena.size(); ++i) {
+            Zadanie z = ZadanieVjazdu(o, i, toky[i]);
+            if (vPdf) {
+                z.Vjazd += " – " + OznacenieStavu(p, s);
+                z.Rok = std::to_string(p.Stavy[s].Rok);
+            }
+            const QString cesta = priecinok.filePath(QStringLiteral("%1stav%2_vjazd%3.kr1")
+                                                         .arg(vPdf ? "pdf_" : "")
+                                                         .arg(s + 1)
+                                                         .arg(i + 1));
+            ZapisSubor(cesta.toStdString(), z, Vysledky{});
+            subory << cesta;
+        }
     }
     return subory;
 }
@@ -198,13 +232,87 @@ private slots:
         QVERIFY(QFile::exists(priecinok.filePath(QStringLiteral("hlinkova.pdf"))));
     }
 
+    // A study's lines, state by state in the arms' order, equal the lines of
+    // each state's entries typed by hand, column for column, but for the file
+    // and the state's name.
+    void studiaRiadkyStavPoStave()
+    {
+        QTemporaryDir priecinok;
+        const ProjektKrizovatky p = Studia();
+        const QString okr = priecinok.filePath(QStringLiteral("studia.okr"));
+        ZapisKrizovatku(okr.toStdString(), p);
+        const QStringList vjazdy = SuboryVjazdovStudie(priecinok, false);
+        const std::size_t n = p.Ramena.size();
+        QCOMPARE(vjazdy.size(), qsizetype(4 * n));
+        const Beh beh = Spusti(QStringList{QStringLiteral("--suhrn"), okr} + vjazdy);
+        QCOMPARE(beh.kod, 0);
+        const QStringList riadky = QString::fromUtf8(beh.vystup).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(riadky.size(), 1 + 2 * vjazdy.size());
+        for (qsizetype r = 0; r < vjazdy.size(); ++r) {
+            const std::size_t stav = static_cast<std::size_t>(r) / n;
+            QStringList zOkr = PoliaCsv(riadky.at(1 + r));
+            QStringList zKr1 = PoliaCsv(riadky.at(1 + vjazdy.size() + r));
+            QCOMPARE(zOkr.first(), okr);
+            QCOMPARE(zKr1.first(), vjazdy.at(r));
+            QCOMPARE(zOkr.last(), QString::fromStdString(p.Stavy[stav].Nazov));
+            QCOMPARE(zKr1.last(), QString());
+            zOkr.removeFirst();
+            zKr1.removeFirst();
+            zOkr.removeLast();
+            zKr1.removeLast();
+            QCOMPARE(zOkr, zKr1);
+        }
+        // The grown states differ from the counted ones: the growth reached the lines.
+        QVERIFY(PoliaCsv(riadky.at(1)).mid(3, 3) != PoliaCsv(riadky.at(1 + 2 * n)).mid(3, 3));
+    }
+
+    // The study's PDF: the states' summary, then for each state its summary
+    // and its entries' pages, each as that entry's own protocol with the
+    // state's year and name.
+    void studiaPdfCelyProtokol()
+    {
+        if (!MaNastroj(QStringLiteral("pdftotext")) || !MaNastroj(QStringLiteral("pdfinfo")))
+            QSKIP("poppler-utils chýba");
+        QTemporaryDir priecinok;
+        const ProjektKrizovatky p = Studia();
+        const QString okr = priecinok.filePath(QStringLiteral("studia.okr"));
+        ZapisKrizovatku(okr.toStdString(), p);
+        const QString pdf = priecinok.filePath(QStringLiteral("studia.pdf"));
+        QCOMPARE(Spusti({QStringLiteral("--pdf"), pdf, okr}).kod, 0);
+        const int n = static_cast<int>(p.Ramena.size());
+        // Four arms keep the picture on each state's summary.
+        const int naStav = 1 + n;
+        QCOMPARE(PolozkaPdfinfo(Spusti(QStringLiteral("pdfinfo"), {pdf}), QStringLiteral("Pages")),
+                 QString::number(1 + 4 * naStav));
+        const QString prva = QString::fromUtf8(TextStrany(pdf, 1));
+        for (const char* text : {"SÚHRN STAVOV DOPRAVY", "Ramená križovatky",
+                                 "Stupne kvality vjazdov v stavoch dopravy", "Prvý na horší stupeň",
+                                 "rastom 1,5 % ročne na rok 2046", "Najhorší stupeň kvality"})
+            QVERIFY2(prva.contains(QString::fromUtf8(text)), text);
+        const QStringList vjazdy = SuboryVjazdovStudie(priecinok, true);
+        for (int s = 0; s < 4; ++s) {
+            const int suhrn = 2 + s * naStav;
+            const QString nadpis = QString::fromUtf8(TextStrany(pdf, suhrn));
+            QVERIFY2(
+                nadpis.contains(QStringLiteral("SÚHRN VJAZDOV – stav %1: ").arg(s + 1) +
+                                QString::fromStdString(p.Stavy[static_cast<std::size_t>(s)].Nazov)),
+                qPrintable(nadpis.left(300)));
+            for (int i = 0; i < n; ++i) {
+                const QString jeden = priecinok.filePath(QStringLiteral("jeden.pdf"));
+                QCOMPARE(Spusti({QStringLiteral("--pdf"), jeden, vjazdy.at(s * n + i)}).kod, 0);
+                QCOMPARE(TextStrany(pdf, suhrn + 1 + i), TextStrany(jeden, 1));
+            }
+        }
+    }
+
     void pomocOpisujeSuborKrizovatky()
     {
         const Beh pomoc = Spusti({QStringLiteral("--help")});
         QCOMPARE(pomoc.kod, 0);
         const QString text = QString::fromUtf8(pomoc.vystup);
         for (const char* cast :
-             {"--suhrn [--excel] SÚBOR.kr1|SÚBOR.okr", "Súbor .okr", "matica odbočujúcich pohybov"})
+             {"--suhrn [--excel] SÚBOR.kr1|SÚBOR.okr", "Súbor .okr", "stavy dopravy",
+              "každý stav a\nkaždé rameno svoj riadok", "najprv súhrn stavov"})
             QVERIFY2(text.contains(QString::fromUtf8(cast)), cast);
     }
 

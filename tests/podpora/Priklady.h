@@ -3,6 +3,7 @@
 #pragma once
 
 #include "OkruznaKrizovatka.h"
+#include "StavyDopravy.h"
 #include "Zadanie.h"
 
 #include <string>
@@ -97,4 +98,21 @@ inline OkruznaKrizovatka SkusobnaKrizovatka(int n, const std::string& stavba)
         for (std::size_t j = 0; j < o.Pohyby.size(); ++j)
             o.Pohyby[k][j] = k == j ? 5 : 40.5 + 23.0 * static_cast<double>((k * 3 + j * 5) % 7);
     return o;
+}
+
+// A study of that roundabout in four traffic states: the morning and the
+// afternoon peak counted in 2026, and each grown by 1,5 % a year to 2046.
+inline ProjektKrizovatky SkusobnaStudia(int n, const std::string& stavba)
+{
+    const OkruznaKrizovatka o = SkusobnaKrizovatka(n, stavba);
+    ProjektKrizovatky p = ProjektJednehoStavu(o, "Ranná špička 2026", 2026);
+    PridajStav(p, "Popoludňajšia špička 2026", 2026);
+    // The afternoon runs the other way round, a little lighter.
+    for (std::size_t k = 0; k < o.Pohyby.size(); ++k)
+        for (std::size_t j = 0; j < o.Pohyby.size(); ++j)
+            p.Stavy[1].Pohyby[k][j] = o.Pohyby[j][k] * 0.8;
+    p.Stavy[1].Chodci = std::vector<std::int32_t>(o.Ramena.size(), 60);
+    OdvodStav(p, "Ranná špička 2046", 0, 1.5, 2046);
+    OdvodStav(p, "Popoludňajšia špička 2046", 1, 1.5, 2046);
+    return p;
 }

@@ -48,17 +48,22 @@ OkruznaKrizovatka Krizovatka(int n)
     return SkusobnaKrizovatka(n, "Skúšobná okružná križovatka Ľubochňa");
 }
 
-Dokument Krizovatka(const OkruznaKrizovatka& o)
+Dokument Krizovatka(const ProjektKrizovatky& projekt)
 {
-    const PosudenieKrizovatky p = PosudKrizovatku(o, ",");
+    const std::vector<PosudenieKrizovatky> stavy = PosudStavy(projekt, ",");
     // The pages the roundabout's PDF has.
-    const std::vector<StranaProtokoluKrizovatky> strany = StranyKrizovatky(o, p, ",");
+    const std::vector<StranaProtokoluKrizovatky> strany = StranyKrizovatky(projekt, stavy, ",");
     return {static_cast<int>(strany.size()),
-            [o, p, strany](Plocha& plocha, int strana) {
-                KresliStranuProtokoluKrizovatky(plocha, strany[static_cast<std::size_t>(strana)], o,
-                                                p, ",");
+            [projekt, stavy, strany](Plocha& plocha, int strana) {
+                KresliStranuProtokoluKrizovatky(plocha, strany[static_cast<std::size_t>(strana)],
+                                                projekt, stavy, ",");
             },
             kSirkaStranyKrizovatky, kVyskaStranyKrizovatky};
+}
+
+Dokument Krizovatka(const OkruznaKrizovatka& o)
+{
+    return Krizovatka(ProjektJednehoStavu(o, "Stav 1", 2035));
 }
 
 struct Rozdiel {
@@ -137,6 +142,8 @@ private slots:
             << Protokol(znaky, VysledkyProtokolu(), false);
         QTest::newRow("roundabout of 4 arms") << Krizovatka(Krizovatka(4));
         QTest::newRow("roundabout of 8 arms") << Krizovatka(Krizovatka(8));
+        QTest::newRow("study of 4 traffic states, 3 arms")
+            << Krizovatka(SkusobnaStudia(3, "Skúšobná štúdia Ľubochňa"));
     }
 
     void akoQt()

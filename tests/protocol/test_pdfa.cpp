@@ -70,8 +70,15 @@ private slots:
         for (const int ramena : {3, 8}) {
             const OkruznaKrizovatka o = Krizovatka(ramena);
             const PosudenieKrizovatky p = PosudKrizovatku(o, ",");
-            Zapis(QString("krizovatka_%1").arg(ramena),
-                  [&](const std::string& c) { ExportujPdfKrizovatky(c, o, p, ","); });
+            Zapis(QString("krizovatka_%1").arg(ramena), [&](const std::string& c) {
+                ExportujPdfKrizovatky(c, ProjektJednehoStavu(o, "Stav 1", 2035), {p}, ",");
+            });
+        }
+        {
+            const ProjektKrizovatky studia = SkusobnaStudia(5, "Skúšobná štúdia Ľubochňa");
+            const std::vector<PosudenieKrizovatky> stavy = PosudStavy(studia, ",");
+            Zapis("studia_stavov",
+                  [&](const std::string& c) { ExportujPdfKrizovatky(c, studia, stavy, ","); });
         }
         const std::pair<const char*, const char*> texty[] = {
             {"slovenske", "áäčďéíĺľňóôŕšťúýž ÁÄČĎÉÍĹĽŇÓÔŔŠŤÚÝŽ"},

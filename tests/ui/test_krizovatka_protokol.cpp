@@ -1,7 +1,8 @@
 // The protocol of the whole roundabout from its window, offscreen: the
 // preview's pages with their keys and number, following every recomputation;
 // printing through the print dialog, a page a sheet; the PDF the command line
-// writes; and a protocol refused, with the reason, while an entry is not computed.
+// writes; a study's whole protocol of every traffic state; and a protocol
+// refused, with the reason, while an entry is not computed.
 #include "CisloPole.h"
 #include "ExportujPdf.h"
 #include "FalosneDialogy.h"
@@ -10,6 +11,8 @@
 #include "PdfKrizovatky.h"
 #include "Pisanie.h"
 #include "Pracovisko.h"
+#include "Priklady.h"
+#include "SuborKrizovatky.h"
 #include "TfKrizovatka.h"
 #include "TfProtokolKrizovatky.h"
 
@@ -83,8 +86,8 @@ struct Okno : Pracovisko {
     QString PdfPrikazovehoRiadku(const QString& meno)
     {
         const QString cesta = priecinok.filePath(meno);
-        ExportujPdfKrizovatky(cesta.toStdString(), k.dokument().Obsah(), k.dokument().Posudok(),
-                              DesatinnyOddelovacUtf8());
+        ExportujPdfKrizovatky(cesta.toStdString(), k.dokument().Projekt(),
+                              k.dokument().PosudkyStavov(), DesatinnyOddelovacUtf8());
         return cesta;
     }
     // Printing into a PDF file, as a user may choose in the print dialog.
@@ -265,6 +268,37 @@ private slots:
         const QString jeden = p.priecinok.filePath(QStringLiteral("vjazd.pdf"));
         ExportujPdf(jeden.toStdString(), vjazd.zadanie, vjazd.vysledky, DesatinnyOddelovacUtf8());
         QCOMPARE(TextStrany(pdf, osem ? 3 : 2), TextStrany(jeden, 1));
+    }
+
+    // A study of four states: the preview counts the whole protocol, the
+    // states' summary first, and the printout and the PDF have its pages.
+    void studiaCelyProtokolVsade()
+    {
+        if (!MaPoppler())
+            QSKIP("poppler-utils chýba");
+        Okno p;
+        const QString studia = p.priecinok.filePath(QStringLiteral("studia.okr"));
+        ZapisKrizovatku(studia.toStdString(), SkusobnaStudia(4, "Žilina – obchvat"));
+        p.k.OtvorSubor(studia);
+        p.dialogy.Volania.clear();
+        p.Spusti("mnProtokol");
+        // The states' summary, then each state's summary and its four entries.
+        const int stran = 1 + 4 * (1 + 4);
+        QCOMPARE(p.Nahlad().PocetStran(), stran);
+        QCOMPARE(p.Nahlad().Strany().front().druh, DruhStrany::SuhrnStavov);
+        QCOMPARE(p.Nahlad().Strany().back(), (StranaProtokoluKrizovatky{DruhStrany::Vjazd, 3, 3}));
+        QCOMPARE(p.CisloStrany(), QStringLiteral("Strana 1 z %1").arg(stran));
+        QTest::keyClick(&p.Plocha(), Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(p.CisloStrany(), QStringLiteral("Strana %1 z %1").arg(stran));
+
+        const QString pdf = p.PdfPrikazovehoRiadku(QStringLiteral("studia.pdf"));
+        const QString tlac = p.TlacDoSuboru(QStringLiteral("tlac.pdf"));
+        QCOMPARE(PocetStranPdf(pdf), stran);
+        QCOMPARE(PocetStranPdf(tlac), stran);
+        QVERIFY(
+            QString::fromUtf8(TextStrany(pdf, 1)).contains(QStringLiteral("SÚHRN STAVOV DOPRAVY")));
+        QVERIFY(QString::fromUtf8(TextStrany(tlac, 1))
+                    .contains(QStringLiteral("SÚHRN STAVOV DOPRAVY")));
     }
 
     void tlacZrusenaNicNevytlaci()

@@ -25,13 +25,22 @@ using Druh = StranaProtokoluKrizovatky::Druh;
 // A page as a failed comparison names it.
 void PrintTo(const StranaProtokoluKrizovatky& s, std::ostream* os)
 {
-    constexpr const char* kDruhy[] = {"Suhrn", "SuhrnBezObrazka", "Obrazok", "Vjazd"};
+    constexpr const char* kDruhy[] = {"Suhrn", "SuhrnBezObrazka", "Obrazok", "Vjazd",
+                                      "SuhrnStavov"};
     *os << kDruhy[static_cast<int>(s.druh)];
     if (s.druh == StranaProtokoluKrizovatky::Druh::Vjazd)
         *os << " " << s.vjazd;
+    if (s.druh != StranaProtokoluKrizovatky::Druh::SuhrnStavov)
+        *os << " stavu " << s.stav;
 }
 
 namespace {
+
+// The roundabout as a project of its one traffic state.
+ProjektKrizovatky Projekt(const OkruznaKrizovatka& o)
+{
+    return ProjektJednehoStavu(o, "Stav 1", 2026);
+}
 
 // The size of the picture's flows, laid out in a room.
 double PismoObrazka(const OkruznaKrizovatka& o, const PosudenieKrizovatky& p,
@@ -82,7 +91,7 @@ TEST_P(Strany, ObrazokTamKdeSaDaCitat)
     const PosudenieKrizovatky p = PosudKrizovatku(o, ",");
     ZaznamPlochy meradlo;
     const std::vector<StranaProtokoluKrizovatky> strany =
-        StranyProtokoluKrizovatky(meradlo, o, p, ",");
+        StranyProtokoluKrizovatky(meradlo, Projekt(o), {p}, ",");
 
     std::vector<StranaProtokoluKrizovatky> ocakavane;
     if (c.obrazokNaSuhrne)
@@ -97,13 +106,13 @@ TEST_P(Strany, ObrazokTamKdeSaDaCitat)
     EXPECT_EQ(naSuhrne >= kCitatelnyObrazok, c.obrazokNaSuhrne) << naSuhrne;
 
     ZaznamPlochy suhrn;
-    KresliStranuProtokoluKrizovatky(suhrn, strany[0], o, p, ",");
+    KresliStranuProtokoluKrizovatky(suhrn, strany[0], Projekt(o), {p}, ",");
     // The picture's labels name each arm's level in small letters.
     EXPECT_EQ(MaText(suhrn, "stupeň "), c.obrazokNaSuhrne);
     EXPECT_EQ(MaText(suhrn, kOdkazNaObrazok), !c.obrazokNaSuhrne);
     if (!c.obrazokNaSuhrne) {
         ZaznamPlochy obrazok;
-        KresliStranuProtokoluKrizovatky(obrazok, strany[1], o, p, ",");
+        KresliStranuProtokoluKrizovatky(obrazok, strany[1], Projekt(o), {p}, ",");
         double najmensie = 1e9;
         for (const Zaznam& z : obrazok.zaznamy)
             if (z.druh == Zaznam::Druh::TextVPoli && z.text.rfind("Mo ", 0) == 0)
@@ -127,7 +136,7 @@ TEST(StranyKrizovatky, OdmietnutyVjazdBezStrany)
     const PosudenieKrizovatky p = PosudKrizovatku(o, ",");
     ZaznamPlochy meradlo;
     const std::vector<StranaProtokoluKrizovatky> strany =
-        StranyProtokoluKrizovatky(meradlo, o, p, ",");
+        StranyProtokoluKrizovatky(meradlo, Projekt(o), {p}, ",");
     const std::vector<StranaProtokoluKrizovatky> ocakavane = {
         {Druh::Suhrn}, {Druh::Vjazd, 0}, {Druh::Vjazd, 2}, {Druh::Vjazd, 3}};
     EXPECT_EQ(strany, ocakavane);
@@ -186,9 +195,11 @@ TEST_P(MierkaTlace, StranyVBodochNaPapieri)
     const PosudenieKrizovatky p = PosudKrizovatku(o, ",");
     ZaznamPlochy meradlo;
     const std::vector<StranaProtokoluKrizovatky> strany =
-        StranyProtokoluKrizovatky(meradlo, o, p, ",");
+        StranyProtokoluKrizovatky(meradlo, Projekt(o), {p}, ",");
+    const ProjektKrizovatky projekt = Projekt(o);
     const auto kresli = [&](Plocha& plocha, int i) {
-        KresliStranuProtokoluKrizovatky(plocha, strany[static_cast<std::size_t>(i)], o, p, ",");
+        KresliStranuProtokoluKrizovatky(plocha, strany[static_cast<std::size_t>(i)], projekt, {p},
+                                        ",");
     };
     const int pocet = static_cast<int>(strany.size());
     const double mierka = MierkaStranVBodoch(meradlo, pocet, kresli, c.sirka, c.vyska, c.dpi);
