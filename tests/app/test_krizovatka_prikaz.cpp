@@ -300,7 +300,9 @@ private slots:
             for (int i = 0; i < n; ++i) {
                 const QString jeden = priecinok.filePath(QStringLiteral("jeden.pdf"));
                 QCOMPARE(Spusti({QStringLiteral("--pdf"), jeden, vjazdy.at(s * n + i)}).kod, 0);
-                QCOMPARE(TextStrany(pdf, suhrn + 1 + i), TextStrany(jeden, 1));
+                // Counts typed in j.v./h: a dash for the vehicles, as above.
+                QCOMPARE(BezPoctovVozidiel(TextStrany(pdf, suhrn + 1 + i), "-"),
+                         BezPoctovVozidiel(TextStrany(jeden, 1), "0"));
             }
         }
     }
