@@ -49,6 +49,9 @@ std::vector<TokyVjazdu> OdvodToky(const MaticaPohybov& q)
 std::vector<std::optional<VozidlaVjazdu>> OdvodVozidla(const OkruznaKrizovatka& o)
 {
     const std::size_t n = o.Pohyby.size();
+    // A matrix typed in j.v./h: no entry has counts, and nothing to sum.
+    if (o.Kategorie.empty())
+        return std::vector<std::optional<VozidlaVjazdu>>(n);
     struct Sucty {
         VozidlaPohybu Mo{}, Ma{}, Me{};
         bool uplne = true;
