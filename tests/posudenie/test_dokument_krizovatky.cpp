@@ -683,6 +683,10 @@ TEST(DokumentKrizovatky, PrepisanyPohybStratiKategorieAPovieToRaz)
     });
     ASSERT_FALSE(dokument.Posudok().vjazdy[0].zadanie.BezKategorii);
     EXPECT_EQ(dokument.Posudok().vjazdy[0].zadanie.VozidlaMe[1], 101 + 102 + 103);
+    // "Otvoriť vjazd" and the entries' ".kr1" files carry them.
+    const Posudenie vjazd = dokument.VjazdAkoPosudenie(1);
+    EXPECT_EQ(vjazd.zadanie.VozidlaMe, (PocetVozidiel{0, 110 + 112 + 113, 0, 0}));
+    EXPECT_EQ(vjazd.zadanie.VozidlaMa, (PocetVozidiel{0, 101 + 121 + 131, 0, 0}));
 
     pouzivatel.skript = {Oznam(DruhSpravy::Informacia,
                                "Intenzita pohybu zo sčítania dopravy bola prepísaná v j.v./h, "
