@@ -2,6 +2,7 @@
 // command undone and redone, the commands it refuses with the user told why,
 // the selected state as the roundabout the edits reach, and a study of four
 // states saved and opened again.
+#include "DocasnyPriecinok.h"
 #include "DokumentKrizovatky.h"
 #include "SkriptovanyPouzivatel.h"
 #include "SuborKrizovatky.h"
@@ -20,21 +21,7 @@ namespace {
 
 using namespace skript;
 
-class Priecinok {
-public:
-    Priecinok()
-    {
-        std::random_device nahoda;
-        cesta = fs::temp_directory_path() /
-                ("talvenix-stavy-" + std::to_string(nahoda()) + std::to_string(nahoda()));
-        fs::create_directories(cesta);
-    }
-    ~Priecinok() { fs::remove_all(cesta); }
-    Priecinok(const Priecinok&) = delete;
-    Priecinok& operator=(const Priecinok&) = delete;
-
-    fs::path cesta;
-};
+using Priecinok = DocasnyPriecinok;
 
 OkruznaKrizovatka Stvorramenna()
 {

@@ -1,6 +1,7 @@
 // Undo and Redo of the roundabout without any window: every kind of edit
 // undone and redone with the changed flag, typing into one cell as one step,
 // the saved state and what an edit after Undo does to it.
+#include "DocasnyPriecinok.h"
 #include "DokumentKrizovatky.h"
 #include "HistoriaUprav.h"
 #include "SkriptovanyPouzivatel.h"
@@ -34,19 +35,7 @@ OkruznaKrizovatka Stvorramenna()
     return k;
 }
 
-struct Disk {
-    Disk()
-    {
-        std::random_device nahoda;
-        cesta = fs::temp_directory_path() /
-                ("talvenix-historia-" + std::to_string(nahoda()) + std::to_string(nahoda()));
-        fs::create_directories(cesta);
-    }
-    ~Disk() { fs::remove_all(cesta); }
-    Disk(const Disk&) = delete;
-    Disk& operator=(const Disk&) = delete;
-    fs::path cesta;
-};
+using Disk = DocasnyPriecinok;
 
 struct Uprava {
     const char* nazov;

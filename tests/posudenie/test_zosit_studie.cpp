@@ -3,6 +3,7 @@
 // decimals, every text as the window words it; the sheets' names as a
 // spreadsheet takes them; and a failed write that leaves the earlier file.
 #include "ChybaSuboru.h"
+#include "DocasnyPriecinok.h"
 #include "FormatCisel.h"
 #include "ZapisZosita.h"
 #include "ZositStudie.h"
@@ -20,19 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Priecinok {
-    Priecinok()
-    {
-        std::random_device nahoda;
-        cesta = fs::temp_directory_path() /
-                ("talvenix-zosit-test-" + std::to_string(nahoda()) + std::to_string(nahoda()));
-        fs::create_directories(cesta);
-    }
-    ~Priecinok() { fs::remove_all(cesta); }
-    Priecinok(const Priecinok&) = delete;
-    Priecinok& operator=(const Priecinok&) = delete;
-    fs::path cesta;
-};
+using Priecinok = DocasnyPriecinok;
 
 // A morning and an afternoon count and the morning grown to 2046.
 ProjektKrizovatky TriStavy()
